@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+#include "engine/runtime/Engine.h"
+
+void InstallGame(const std::filesystem::path& aContentFolder) {
+    Engine::Install(aContentFolder);
+}

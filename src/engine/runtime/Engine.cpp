@@ -1,0 +1,13 @@
+#include "engine/runtime/Engine.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/runtime/ProjectSettings.h"
+#include "engine/scene/Resources.h"
+
+void Engine::Install(const std::filesystem::path& aContentFolder) {
+    Resources::SetRoot(aContentFolder);
+    InstallPhysics();
+    InstallAudio();
+    ProjectSettings::Apply(aContentFolder / "Project.json");
+}
