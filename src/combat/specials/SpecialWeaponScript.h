@@ -1,0 +1,51 @@
+#pragma once
+
+#include "combat/specials/SpecialWeaponData.h"
+#include "combat/weapons/WeaponScript.h"
+
+class InputPlayer;
+
+// The base of the special weapons, which need no ammunition: one press makes them active for a time, and then
+// they cool down. While one is active the player works the weapon from its own camera, and the AI drives the
+// car.
+class SpecialWeaponScript : public WeaponScript {
+public:
+    void Fire(bool anAction) final;
+    void Reset() final;
+    void ReloadOverride() final;
+
+    virtual void Activate();
+    virtual void Deactivate();
+    void DeactivateIfActive();
+
+    SpecialWeaponData specialData;
+    bool active = false;
+    bool coolDownActive = false;
+    float stateAsPercentage = 1.0f;    // drains while active and refills while cooling down
+    Handle<SceneObject> cameraObject;  // what the camera follows and the cross-hair is projected from
+
+protected:
+    void InitializeSpecific() override;
+    // One frame of each state.
+    virtual void UpdateActive();
+    virtual void UpdateCoolDown();
+    virtual void ControlSpecialWeaponUser();
+    virtual void ControlSpecialWeaponAI() {}
+    virtual void FireProjectile(bool /*anAction*/) {}
+
+    // The parts of the above, for kinds that arrange them differently.
+    void StartActivity();
+    void StartCoolDown();
+    void CountDownDuration();
+    void Control();
+    void HandOverCar();
+    void ShowWeaponHud();
+
+    bool IsAI() const;
+    InputPlayer& Player() const;
+
+private:
+    void UpdateSpecific() final;
+
+    int playerID = 0;  // noted before the car is handed over
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "combat/weapons/WeaponData.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+class AudioSource;
+class ProjectileScript;
+
+// A mounted weapon, and the base of every kind. By itself it is a plain gun: one projectile per fire period
+// from its first fire point while the trigger is held. The vehicle's mounts call Fire in every frame.
+class WeaponScript : public Behaviour {
+public:
+    void Initialize(VehicleScript& aVehicleScript, const std::string& aWeaponName);
+
+    virtual void Fire(bool anAction);
+    // The vehicle's weapons were switched off, or it died.
+    virtual void Reset();
+    // The vehicle was reloaded.
+    virtual void ReloadOverride() {}
+    virtual void DestroyWeapon();
+
+    WeaponData data;
+    Handle<VehicleScript> vehicleScript;
+    std::string weaponName;
+
+protected:
+    virtual void InitializeSpecific() {}
+    // In every frame that is not paused.
+    virtual void UpdateSpecific() {}
+    // One shot that is due and paid for.
+    virtual void Shoot();
+
+    // Counts the fire period down and restarts it when it has run out. A release clears it, so that the next
+    // press fires at once. The second form also draws the rounds, and waits while there are too few.
+    bool PeriodElapsed(bool anAction);
+    bool TakeShot(bool anAction);
+    bool DrawAmmo(int anAmount);
+    int Ammo() const;
+
+    // Logs, the first time, that the model lacks one.
+    bool HasFirePoint();
+    Handle<ProjectileScript> LaunchProjectile(Vector3 aDirection);
+    void ShowFlash();
+    SceneObject& Sender() const;
+
+    // The first of each list, or none.
+    Handle<SceneObject> fireDummy;
+    Handle<SceneObject> muzzleFlash;
+    Handle<AudioSource> weaponSFX;
+    // One entry for each fire point; a flash or a sound may be none.
+    std::vector<Handle<SceneObject>> fireDummies;
+    std::vector<Handle<SceneObject>> muzzleFlashes;
+    std::vector<Handle<AudioSource>> weaponSFXs;
+    float deltaTime = 0.0f;
+
+    // Replace the fire points that the model has, for guns that are part of the vehicle.
+    void ClearFirePoints();
+    void AddFirePoint(SceneObject& aPoint, const std::string& aMuzzleFlash, AudioSource* aSound);
+
+private:
+    void OnFrame() final;
+    void FindFirePoints();
+
+    bool reportedNoFirePoint = false;
+};
