@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "challenges/finale/FinaleCamera.h"
+#include "challenges/finale/FinaleSet.h"
+#include "engine/base/Fields.h"
+#include "engine/scene/Behaviour.h"
+
+// Directs the finale: four timed fights on and inside the crawler, the camera shots between them, the crash
+// and the credits. The challenge stays Active throughout a victory, which is paid when the car jumps clear; a
+// defeat leaves the script in the state that it had.
+class Challenge37Script : public Behaviour {
+public:
+    enum class States {
+        PreCredits,
+        TrackIntro,
+        DestroyGenerator,
+        Transition1,
+        DronesIntro,
+        DestroyDrones,
+        Transition2,
+        Launch,
+        PostLaunch,
+        BrelkOverlordIntro,
+        DestroyBrelkOverlord,
+        BrelkOverlordOuttro,
+        Jump,
+        Crash,
+        Nuke,
+        Credits,
+        Results,
+    };
+    NESTED_ENUM_NAMES(States, PreCredits, TrackIntro, DestroyGenerator, Transition1, DronesIntro,
+                      DestroyDrones, Transition2, Launch, PostLaunch, BrelkOverlordIntro,
+                      DestroyBrelkOverlord, BrelkOverlordOuttro, Jump, Crash, Nuke, Credits, Results)
+
+    // Needs the finale's track and the player's car.
+    static void Initialize();
+    // Stops a finale that is running; harmless without one, and twice.
+    static void Reset();
+
+    void SetState(States aState);
+    void Trigger(std::string_view aTriggerName);
+    // Fades, and puts the car on the stage's reset point.
+    void ResetVehicle();
+
+    // An end state of PreCredits leaves the state alone. Without any shot of that name nothing happens.
+    void PlayCameraAnimation(const std::string& anAnimationName, States anEndState);
+    void StopCameraAnimation();
+
+    static inline Handle<Challenge37Script> instance;
+
+    States state = States::PreCredits;
+    float timer = 0.0f;  // of the whole run
+    std::string resetDummyName = "StartPosCredits";
+    bool tilesMove = false;  // the street scrolls under a crawler that stands still
+    std::string bossName = "DESTROY GENERATORS";
+    float bossTimer = 10.0f;
+    float bossHealth = 1.0f;  // the share that is left
+    bool bossActive = false;
+    bool animationPlaying = false;
+    FinaleSet set;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void ClearUpBeforeEverythingGoesWrong();
+
+    void StartFight(std::string_view aName);
+    void MonitorFight();
+    float FightHealth() const;
+    void UpdateFightPanels() const;
+    void ResetTriggers() const;
+    void UpdateCameraAnimation();
+    void OnShotBegins(std::string_view aShotName);
+    void UpdateCheatKeys();
+
+    void SetVehicle(const std::string& aDummyName);
+    void SetUpPreCredits();
+    void SetUpTrackIntro();
+    void SetUpDestroyGenerator();
+    void SetUpTransition1();
+    void SetUpDronesIntro();
+    void SetUpDestroyDrones();
+    void SetUpTransition2();
+    void SetUpLaunch();
+    void SetUpPostLaunch();
+    void SetUpBrelkOverlordIntro();
+    void SetUpDestroyBrelkOverlord();
+    void SetUpBrelkOverlordOuttro();
+    void SetUpJump();
+    void SetUpCrash();
+    void SetUpNuke();
+    void SetUpCredits();
+    void SetUpResults();
+    Routine NukeSequence();
+
+    bool timerActive = false;
+    float generatorsHealth = 0.0f;  // each fight's health at its start
+    float dronesHealth = 0.0f;
+    float bossTurretHealth = 0.0f;
+    FinaleCamera camera;
+    States endAnimationState = States::PreCredits;
+};
