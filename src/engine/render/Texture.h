@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Resources.h"
+
+// A picture for materials and the interface; coordinates start at the bottom left. It is plain data until
+// it is first drawn, and a file's pixels are only decoded when they are needed. A camera can draw into one.
+class Texture {
+public:
+    static constexpr std::array extensions{".png"};
+    static Asset<Texture> Load(const ResourceFile& aFile);
+
+    Texture() = default;
+    explicit Texture(Image anImage);
+    // Transparent, as a camera's target.
+    Texture(int aWidth, int aHeight);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return image.width; }
+    int Height() const { return image.height; }
+
+    // Not what a camera drew into it: Graphics::Render gives that.
+    const Image& Pixels() const;
+    void SetPixels(Image anImage);
+    // The nearest pixel, repeating.
+    Color PixelAt(Vector2 aUv) const;
+
+    std::string name;
+    bool repeats = true;  // otherwise its edge pixels go on
+    bool mipmaps = true;  // smaller versions for drawing it far away; a glyph atlas wants none
+
+private:
+    friend class GpuTexture;
+
+    mutable Image image;
+    mutable std::string undecoded;
+    int revision = 0;
+    mutable std::shared_ptr<void> drawData;
+};
