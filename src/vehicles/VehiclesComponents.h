@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the vehicle, controller and camera components known to scene files and to choices by name.
+void RegisterVehiclesComponents();
