@@ -1,0 +1,7 @@
+#pragma once
+
+// Takes the input snapshot at the start of every frame.
+void InstallInput();
+
+// Reads the named actions from the content's "InputMap". Raises an error when it is missing or malformed.
+void LoadInputMap();

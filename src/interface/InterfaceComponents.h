@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the pages, tweens and effects of the interface, and the handlers that its buttons are bound to.
+void RegisterInterfaceComponents();
