@@ -6,6 +6,7 @@
 
 #include "engine/scene/Asset.h"
 #include "interface/InterfaceScript.h"
+#include "interface/MenuScenes.h"
 
 class EventSystem;
 class GarageMarkerScript;
@@ -16,23 +17,7 @@ class SpriteSheet;
 // open.
 class Interface {
 public:
-    enum class MenuScenes {
-        None,
-        Preloader,
-        Splash,
-        Main,
-        Achievements,
-        Options,
-        Help,
-        ChallengeSelect,
-        TeamSelect,
-        VehicleSelect,
-        WeaponSelect,
-        UpgradeSelect,
-        FreeRoam
-    };
-    NESTED_ENUM_NAMES(MenuScenes, None, Preloader, Splash, Main, Achievements, Options, Help, ChallengeSelect,
-                      TeamSelect, VehicleSelect, WeaponSelect, UpgradeSelect, FreeRoam)
+    using MenuScenes = ::MenuScenes;
 
     enum class PauseTypes { FreeRoam, Challenge };
     using FadeEndDelegate = std::function<void()>;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/PlatformModule.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/scene/Resources.h"
 
@@ -9,5 +10,6 @@ void Engine::Install(const std::filesystem::path& aContentFolder) {
     Resources::SetRoot(aContentFolder);
     InstallPhysics();
     InstallAudio();
+    InstallPlatform();
     ProjectSettings::Apply(aContentFolder / "Project.json");
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Joins the services' answers to the frame.
+void InstallPlatform();

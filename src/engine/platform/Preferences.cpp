@@ -1,0 +1,64 @@
+#include "engine/platform/Preferences.h"
+
+#include <optional>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace {
+
+std::optional<PreferenceStore> openStore;
+
+PreferenceStore& Store() {
+    if (!openStore) openStore.emplace(Application::DataFolder());
+    return *openStore;
+}
+
+template <class T>
+T Get(std::string_view aKey, T aDefault) {
+    const T* value = std::get_if<T>(Store().Find(aKey));
+    return value ? *value : aDefault;
+}
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view aKey) {
+    return Store().Find(aKey) != nullptr;
+}
+
+std::string Preferences::GetString(std::string_view aKey, std::string_view aDefault) {
+    return Get(aKey, std::string(aDefault));
+}
+
+int Preferences::GetInt(std::string_view aKey, int aDefault) {
+    return Get(aKey, aDefault);
+}
+
+float Preferences::GetFloat(std::string_view aKey, float aDefault) {
+    return Get(aKey, aDefault);
+}
+
+void Preferences::SetString(std::string_view aKey, std::string aValue) {
+    Store().Set(aKey, std::move(aValue));
+}
+
+void Preferences::SetInt(std::string_view aKey, int aValue) {
+    Store().Set(aKey, aValue);
+}
+
+void Preferences::SetFloat(std::string_view aKey, float aValue) {
+    Store().Set(aKey, aValue);
+}
+
+bool Preferences::Flush() {
+    return !openStore || openStore->Flush();
+}
+
+void Preferences::KeepDamagedText(std::string_view aKey) {
+    Store().KeepDamagedText(aKey);
+}
+
+void Preferences::Close() {
+    Flush();
+    openStore.reset();
+}

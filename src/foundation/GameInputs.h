@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+class GamePanelScript;
+
+// The HUD's driving pad: its buttons call the handlers, and the player's controller reads the state each
+// frame and clears the one-shot flags. The throttle is always on unless the brake is held.
+class GameInputs final : public Behaviour {
+public:
+    // -1 is left and +1 is right.
+    void OnHorizonDown(int direction) { currentDirection = direction; }
+    void OnHorizonUp(int direction);
+    void OnBreakDown() { verAxis = -1.0f; }
+    void OnBreakUp() { verAxis = 1.0f; }
+    void OnDriftClick() { drift = true; }
+    void OnAttackClick() { attack = true; }
+    void OnAttack1Click() { attack1 = true; }
+    void OnSpecialClick() { specialFire = true; }
+    void OnLightClick() { light = !light; }
+    void OnCameraClick() { changeCamera = !changeCamera; }
+    void OnResetClick() { reset = true; }
+
+    static inline Handle<GameInputs> instance;
+
+    Handle<GamePanelScript> controller;
+    float horAxis = 0.0f;
+    float verAxis = 0.0f;
+    bool drift = false;
+    bool attack = false;
+    bool attack1 = false;
+    bool specialFire = false;
+    bool changeCamera = false;  // the backward view, which stays until the next click
+    bool light = false;
+    bool reset = false;
+    Handle<SceneObject> btPrimary;
+    Handle<SceneObject> btSecondary;
+    Handle<SceneObject> btSpecial;
+    Handle<SceneObject> btFlash;
+    Handle<SceneObject> btCamera;
+    Handle<SceneObject> btBreak;
+    Handle<SceneObject> rightBtView;  // holds the weapon buttons
+    int currentDirection = 0;
+    FIELDS(GameInputs, controller, btPrimary, btSecondary, btSpecial, btFlash, btCamera, btBreak, rightBtView)
+
+private:
+    int Order() const override { return HookOrder::touchPad; }
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    void ShowWeaponButtons();
+};
