@@ -4,7 +4,9 @@
 #include "bake/copy/CopyFamily.h"
 #include "bake/data/DataFamily.h"
 #include "bake/models/ModelFamily.h"
+#include "bake/pages/PageFamily.h"
 #include "bake/scenes/SceneFamily.h"
+#include "bake/sprites/SpriteFamily.h"
 #include "bake/textures/TextureFamily.h"
 
 namespace bake {
@@ -15,7 +17,9 @@ std::vector<Family> AllFamilies() {
         {"copy", PlanCopies, CodeVersion({"copy"})},
         {"data", PlanDataFiles, CodeVersion({"data"})},
         {"models", PlanModels, CodeVersion({"models", "kit", "recipe"})},
+        {"pages", PlanPages, CodeVersion({"pages", "sprites", "recipe"})},
         {"scenes", PlanScenes, CodeVersion({"scenes", "recipe"})},
+        {"sprites", PlanSprites, CodeVersion({"sprites"})},
         {"textures", PlanTextures, CodeVersion({"textures", "recipe"})},
     };
 }

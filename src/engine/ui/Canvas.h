@@ -8,6 +8,9 @@ class Graphic;
 
 // A graphic as the canvas shows it.
 struct ShownGraphic {
+    bool IsPointerTarget() const;
+    bool Contains(Vector2 aPoint) const { return clip.Contains(aPoint) && placement.Contains(aPoint); }
+
     Graphic* graphic;
     Placement placement;
     Rect clip;  // in canvas units

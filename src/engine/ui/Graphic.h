@@ -22,6 +22,7 @@ using UiQuad = std::array<UiVertex, 4>;
 
 struct UiMesh {
     void AddRect(Rect anArea, Rect aUv, Color aColor);
+    void Tint(Color aColor);
 
     std::vector<UiQuad> quads;
     Asset<Texture> texture;  // none draws plain colour

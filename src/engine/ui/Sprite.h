@@ -22,15 +22,11 @@ struct Sprite {
         FIELDS(Border, left, bottom, right, top)
     };
 
-    // The pixels are read when a sprite is first drawn, so a run that draws nothing never pays for them.
-    const Asset<Texture>& SheetTexture() const;
-
     std::string name;
     Vector2 size;  // in canvas units, like the border
     Border border;
     Rect uv;
-    std::string textureAddress;
-    mutable Asset<Texture> texture;
+    Asset<Texture> texture;
 };
 
 // What a ".sheet" file holds. It describes the ".png" of the same name.
@@ -42,10 +38,9 @@ struct SheetLayout {
         FIELDS(Entry, x, y, width, height, border)
     };
 
-    int width = 1, height = 1;
     float density = 1.0f;  // pixels to a canvas unit
     std::map<std::string, Entry> sprites;
-    FIELDS(SheetLayout, width, height, density, sprites)
+    FIELDS(SheetLayout, density, sprites)
 };
 
 // The sprites that share one texture, searched by name.

@@ -7,7 +7,8 @@
 class ButtonShortcut final : public Behaviour {
 public:
     std::string action;
-    bool catchesHeld = false;  // also takes an action that was down before the widget appeared
+    bool catchesHeld =
+        false;  // is down whenever the action is: also when covered, or held since before it appeared
     // Of two that share a state, like left and right: when that one is let go, this one presses again.
     Handle<ButtonShortcut> opposite;
     FIELDS(ButtonShortcut, action, catchesHeld, opposite)

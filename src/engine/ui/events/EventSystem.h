@@ -28,7 +28,7 @@ private:
     void KeepFocusReachable(const FocusMap& aMap);
     Vector2 NavigationStep();
     void Navigate(const FocusMap& aMap, Vector2 aDirection);
-    void Submit(const FocusMap& aMap);
+    void Submit();
     void EndPress();
 
     Handle<SceneObject> selected;

@@ -26,4 +26,5 @@ private:
     Button* Cheapest(FunctionRef<float(const Button&, Rect)> aCost) const;
 
     std::vector<ShownGraphic> targets;
+    Rect canvasRect;
 };

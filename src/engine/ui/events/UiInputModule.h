@@ -46,10 +46,12 @@ private:
     };
 
     int Order() const override { return HookOrder::pointers; }
+    void OnEnable() override;
     void OnFrame() override;
     Sample MouseSample() const;
 
     Pointer mouse;
     std::map<int, Pointer> fingers;
+    std::vector<int> lifted;
     bool touched = false;
 };
