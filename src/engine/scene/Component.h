@@ -44,7 +44,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Behaviour;
-    friend class Scene;
+    friend class SceneFile;
 
     // Brings the hooks that have run in line with the object's activity and the enabled flag.
     void Reconcile();

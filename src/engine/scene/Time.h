@@ -39,7 +39,7 @@ public:
     static float PhysicsStep() { return physicsStep; }
     static void SetPhysicsStep(float aSeconds);
 
-    // A longer frame counts as this long, before scaling, so that a hitch cannot snowball.
+    // A frame passes at most this much game time, so that a hitch cannot snowball.
     static float MaxFrameTime() { return maxFrameTime; }
     static void SetMaxFrameTime(float aSeconds);
 

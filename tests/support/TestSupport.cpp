@@ -1,0 +1,56 @@
+#include "support/TestSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Frame.h"
+
+void RunFrames(int aCount, float aFrameTime) {
+    for (int i = 0; i < aCount; ++i) Frame::Run(aFrameTime);
+}
+
+void RunSeconds(float aRealSeconds) {
+    RunFrames(RoundToInt(aRealSeconds / frameTime));
+}
+
+std::filesystem::path ContentFolder() {
+    return GRISTMOOR_CONTENT;
+}
+
+std::filesystem::path SourceFolder() {
+    return GRISTMOOR_SOURCE;
+}
+
+testing::AssertionResult Near(Vector3 anActual, Vector3 anExpected, float aTolerance) {
+    if (Distance(anActual, anExpected) <= aTolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", anActual.x, anActual.y,
+                                                      anActual.z, aTolerance, anExpected.x, anExpected.y, anExpected.z);
+}
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "gristmoor-XXXXXX";
+    if (!mkdtemp(pattern.data())) Raise("cannot make a folder {}", pattern);
+    path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void ScratchFolder::Write(const std::filesystem::path& aName, std::string_view aText) const {
+    WriteFile(path / aName, aText);
+}
+
+LogCapture::LogCapture() : previous(Log::SetSink([this](Log::Level, std::string_view aLine) { lines.emplace_back(aLine); })) {}
+
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous));
+}
+
+int LogCapture::Count(std::string_view aPart) const {
+    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& aLine) { return Contains(aLine, aPart); }));
+}
