@@ -14,6 +14,7 @@ endfunction()
 gristmoor_precompile(precompiled)
 gristmoor_precompile(precompiled_json <nlohmann/json.hpp>)
 gristmoor_precompile(precompiled_tests <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 
 # Gives a target every source below `folder`.
 function(gristmoor_sources target folder)
