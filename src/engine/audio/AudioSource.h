@@ -23,9 +23,11 @@ public:
     float Volume() const { return volume; }
     void SetVolume(float aVolume);  // clamped to 0..1
 
+    float HeardPitch() const;  // within 0..4
+
     Asset<AudioClip> clip;
     Asset<AudioGroup> group;
-    float pitch = 1.0f;  // heard within 0..4
+    float pitch = 1.0f;
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;

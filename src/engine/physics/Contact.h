@@ -20,7 +20,8 @@ struct Contact {
 };
 
 // For a component on a collider's object, or on its body's. Contacts come after each physics step, per pair
-// of colliders and to both sides, as long as one side has a body.
+// of colliders and to both sides, as long as one side has a body that is free to move. When a collider goes
+// while it touches, the other side gets its end with handles that are none.
 class ContactListener {
 public:
     virtual void OnContactBegin(const Contact& /*aContact*/) {}
