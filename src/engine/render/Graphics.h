@@ -34,7 +34,9 @@ public:
     // Off for a tool that only wants a picture now and then.
     static inline bool drawsEveryFrame = true;
 
-    // Draws and presents the screen; the frame does this by itself.
+    // For the frame: draws if it should, and takes the screenshots that were asked for.
+    static void DrawWhenDue();
+    // Draws and presents the screen.
     static void DrawFrame();
     // Returns when the device has done all that it was given, for timing.
     static void Finish();

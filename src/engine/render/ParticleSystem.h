@@ -17,6 +17,9 @@ struct Particle {
     float spin = 0.0f;
     Color color;
     Vector3 axis;  // the direction in which it was emitted
+
+    // From 0 at birth to 1 at death.
+    float LifeShare() const { return InverseLerp(startLifetime, 0.0f, remainingLifetime); }
 };
 
 // Where particles start, and in which direction.

@@ -11,7 +11,7 @@ uniform vec4 uSettings[1];  // 2 / the size in pixels
 
 void main() {
     gl_Position = vec4(aPosition.xy * uSettings[0].xy - 1.0, 0.0, 1.0);
-    vColor = aColor;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
 #if TEXTURED
     vUv = aUv;
 #endif
@@ -20,11 +20,10 @@ void main() {
 uniform sampler2D uMainTexture;
 
 void main() {
-    vec4 color = vColor;
+    oColor = vColor;
 #if TEXTURED
-    color *= texture(uMainTexture, vUv);
+    oColor *= texture(uMainTexture, vUv);
 #endif
-    oColor = vec4(color.rgb * color.a, color.a);
 }
 #endif
 )glsl";

@@ -13,6 +13,7 @@ public:
     static const ShaderProgram& Get(const char* aSource, const std::string& aDefines = {});
 
     void Use() const;
+    unsigned Number() const { return id; }
 
     int model = -1;
     int color = -1;

@@ -21,7 +21,7 @@ out vec4 oColor;
 // Mirrors ViewUniforms.
 layout(std140) uniform View {
     mat4 uViewProjection;
-    mat4 uWorldToShadow;  // into the far cascade, -1 to 1
+    mat4 uWorldToShadow;  // the shadowed sphere becomes the unit sphere, with the sun along +z
     vec4 uNearCascade;    // scale in x, offset in yz, from the far cascade's coordinates
     vec4 uEye;            // the time in w
     vec4 uToSun;          // shadow strength in w
@@ -112,14 +112,15 @@ uniform sampler2DShadow uShadowMap;
 uniform vec4 uEmission;
 
 #if SHADOWS
-// The two cascades lie side by side in one map, so either costs a single fetch.
+// The two cascades lie side by side in one map, so either costs a single fetch. They reach
+// from -5 to 1 in depth, to catch tall things far towards the sun.
 float SunVisibility() {
     vec2 near = vShadow.xy * uNearCascade.x + uNearCascade.yz;
     bool isNear = max(abs(near.x), abs(near.y)) < 0.99;
     vec2 place = isNear ? near : vShadow.xy;
     vec2 uv = place * vec2(0.25, 0.5) + vec2(isNear ? 0.25 : 0.75, 0.5);
-    float visible = texture(uShadowMap, vec3(uv, min(vShadow.z * 0.5 + 0.5, 0.999)));
-    float reach = Saturate((1.0 - dot(vShadow.xy, vShadow.xy)) * 4.0);
+    float visible = texture(uShadowMap, vec3(uv, (vShadow.z + 5.0) / 6.0));
+    float reach = Saturate((1.0 - dot(vShadow, vShadow)) * 4.0);
     return mix(1.0, visible, reach * uToSun.w);
 }
 #endif
@@ -193,7 +194,11 @@ void main() {
     color.rgb = sqrt(color.rgb * color.rgb + lamp * lamp);
 #endif
 #if TEXTURED
-    color *= texture(uMainTexture, vUv);
+    vec4 texel = texture(uMainTexture, vUv);
+#if BLENDED || CUTOUT
+    texel.rgb /= max(texel.a, 0.001);
+#endif
+    color *= texel;
 #endif
 #if CUTOUT
     if (color.a < 0.5) discard;
@@ -306,7 +311,7 @@ void main() {
                  uSettings[3].w;
     // The glow dies at the horizon, where the sky has to meet fogged ground without a seam.
     color += uSunColor.rgb * (1.0 - color) * (glow * Saturate(height * 14.0));
-    float disc = Saturate((toSun - uSettings[3].z) / ((1.0 - uSettings[3].z) * 0.2 + 1e-7));
+    float disc = Saturate((toSun - uSettings[3].z) / max((1.0 - uSettings[3].z) * 0.2, 1e-7));
     color = mix(color, uSunColor.rgb * 0.5 + 0.62, disc * Saturate(height * 60.0));
 #if CLOUDS
     color = AddClouds(color, around, height, glow);

@@ -1,0 +1,6 @@
+#include "engine/animation/Animator.h"
+
+void Animator::OnEnable() {
+    playOnEnable = !clips.empty();
+    AnimationPlayer::OnEnable();
+}

@@ -1,0 +1,75 @@
+#include "engine/render/gl/GpuTexture.h"
+
+#include <GLES3/gl3.h>
+// Needs the types of the header above.
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/Texture.h"
+
+namespace {
+constexpr float anisotropy = 8.0f;
+
+bool DeviceTextHas(GLenum aText, std::string_view aPart) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(aText))).find(aPart) !=
+           std::string_view::npos;
+}
+
+// Blending between levels doubles the cost of a fetch in software, and anisotropy stalls it altogether.
+void SetMipmapSampling(bool aRepeats) {
+    static const bool software =
+        DeviceTextHas(GL_RENDERER, "llvmpipe") || DeviceTextHas(GL_RENDERER, "softpipe");
+    static const bool anisotropic = !software && DeviceTextHas(GL_EXTENSIONS, "texture_filter_anisotropic");
+    SetSampling(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, aRepeats);
+    if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+}
+
+std::vector<Color32> PremultipliedFromBottom(const Image& anImage) {
+    std::vector<Color32> pixels;
+    pixels.reserve(anImage.pixels.size());
+    for (int y = anImage.height - 1; y >= 0; --y) {
+        for (int x = 0; x < anImage.width; ++x) {
+            const Color32 pixel = anImage.At(x, y);
+            const auto scaled = [&](int aPart) {
+                return static_cast<uint8_t>((aPart * pixel.a + 127) / 255);
+            };
+            pixels.push_back({scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a});
+        }
+    }
+    return pixels;
+}
+}  // namespace
+
+void SetSampling(unsigned aMinification, unsigned aMagnification, bool aRepeats) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(aMinification));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(aMagnification));
+    for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, direction, aRepeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void GpuTexture::Bind(const Texture& aTexture, int aUnit) {
+    if (!aTexture.drawData) aTexture.drawData = std::make_shared<GpuTexture>();
+    auto& texture = *static_cast<GpuTexture*>(aTexture.drawData.get());
+    glActiveTexture(GL_TEXTURE0 + aUnit);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    if (texture.revision != aTexture.revision) texture.Upload(aTexture);
+}
+
+void GpuTexture::Upload(const Texture& aTexture) {
+    const Image& image = aTexture.Pixels();
+    revision = aTexture.revision;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 PremultipliedFromBottom(image).data());
+    if (aTexture.mipmaps && !image.pixels.empty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        SetMipmapSampling(aTexture.repeats);
+    } else {
+        SetSampling(GL_LINEAR, GL_LINEAR, aTexture.repeats);
+    }
+}
+
+void GpuTexture::CopyFromFramebuffer(const Texture& aTexture) {
+    Bind(aTexture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, aTexture.Width(), aTexture.Height());
+    if (aTexture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
