@@ -29,7 +29,8 @@ SceneObject* FindWithin(SceneObject& aScope, std::string_view aPath) {
         if (SceneObject* deeper = FindWithin(*aScope.Child(i), aPath)) return deeper;
     }
     if (aPath == aScope.Name()) return &aScope;
-    return aPath.starts_with(aScope.Name() + "/") ? aScope.Find(aPath.substr(aScope.Name().size() + 1)).Get() : nullptr;
+    return aPath.starts_with(aScope.Name() + "/") ? aScope.Find(aPath.substr(aScope.Name().size() + 1)).Get()
+                                                  : nullptr;
 }
 
 }  // namespace
@@ -55,9 +56,11 @@ private:
     void ReadObject(const Json& aJson, SceneObject* aParent) {
         current = aParent;
         if (!aJson.is_object()) Raise("expected an object, found {}", aJson.type_name());
-        SceneObject& object = aJson.contains("prefab")
-                                  ? ObjectCopier::Copy(LoadResource(FromJsonValue<std::string>(aJson["prefab"], "prefab")), aParent)
-                                  : *new SceneObject("", aParent, true);
+        SceneObject& object =
+            aJson.contains("prefab")
+                ? ObjectCopier::Copy(LoadResource(FromJsonValue<std::string>(aJson["prefab"], "prefab")),
+                                     aParent)
+                : *new SceneObject("", aParent, true);
         if (!aParent) roots.emplace_back(object);
         if (aJson.contains("name")) object.SetName(FromJsonValue<std::string>(aJson["name"], "name"));
         for (const auto& [key, value] : aJson.get_ref<const Json::object_t&>()) {
@@ -70,7 +73,8 @@ private:
         if (aKey == "tag") {
             anObject.SetTag(FromJsonValue<std::string>(aValue, aKey));
         } else if (aKey == "layer") {
-            const int layer = aValue.is_string() ? LayerNamed(aValue.get<std::string>()) : FromJsonValue<int>(aValue, aKey);
+            const int layer =
+                aValue.is_string() ? LayerNamed(aValue.get<std::string>()) : FromJsonValue<int>(aValue, aKey);
             if (layer < 0 || layer >= layerCount) Raise("layer: there is no layer {}", aValue.dump());
             anObject.SetLayer(layer);
         } else if (aKey == "active") {
@@ -96,6 +100,7 @@ private:
         if (!aJson.contains("class")) Raise("components: each needs the key \"class\"");
         const auto name = FromJsonValue<std::string>(aJson["class"], "class");
         const ComponentClass* entry = ComponentRegistry::Find(name);
+        if (!entry && skipsUnknownClasses) return;
         if (!entry) Raise("class: there is no component \"{}\"", name);
         components.emplace_back(&aJson, entry->AddTo(anObject));
     }
@@ -116,7 +121,8 @@ private:
 
     void ReadLink(std::string_view aText, const TypeInfo& aType, void* aValue) override {
         if (!aType.handle) return JsonReader::ReadLink(aText, aType, aValue);
-        if (!aType.handle->setFromObject(aValue, Resolve(aText))) Raise("\"{}\" has no component of the field's class", aText);
+        if (!aType.handle->setFromObject(aValue, Resolve(aText)))
+            Raise("\"{}\" has no component of the field's class", aText);
     }
 
     SceneObject& Resolve(std::string_view aReference) const {
@@ -162,7 +168,8 @@ std::vector<Handle<SceneObject>> SceneFile::Place() {
     for (const Handle<SceneObject>& root : roots) {
         root->Wake();
         root->UpdateActiveFlags();
-        root->Walk(SceneObject::Search::ActiveOnly, [&](SceneObject& anObject) { snapshot.Add(anObject.components); });
+        root->Walk(SceneObject::Search::ActiveOnly,
+                   [&](SceneObject& anObject) { snapshot.Add(anObject.components); });
     }
     std::vector<Handle<SceneObject>> placed = std::exchange(roots, {});
     snapshot.Visit([](Component& aComponent) { aComponent.Reconcile(); });

@@ -35,6 +35,9 @@ public:
     SceneFile& operator=(const SceneFile&) = delete;
     ~SceneFile();
 
+    // For tools that show content without the game: a component of an unregistered class is left out.
+    static inline bool skipsUnknownClasses = false;
+
     const std::vector<Handle<SceneObject>>& Roots() const { return roots; }
 
     // Hands the objects over to the live scene, where their hooks run.

@@ -51,6 +51,19 @@ std::optional<glm::mat4> Reprojection(const View& aView) {
                              Affine::From({}, now.rotation);
     return aView.projection * ToGl(nowToThen) * glm::inverse(aView.projection);
 }
+
+// Replaces the analysis on its texture unit.
+void Smooth(const Destination& anAnalysis) {
+    const auto smoothed =
+        RenderTarget::Get(RenderTarget::Purpose::SmoothedAnalysis, anAnalysis.width, anAnalysis.height);
+    const ShaderProgram& program = ShaderProgram::Get(ShaderSources::smoothing);
+    smoothed->AsDestination().Bind();
+    program.Use();
+    glUniform4f(program.settings, 1.0f / static_cast<float>(anAnalysis.width),
+                1.0f / static_cast<float>(anAnalysis.height), 0.0f, 0.0f);
+    GpuMesh::DrawScreenTriangle();
+    smoothed->BindColor(ShaderProgram::secondUnit);
+}
 }  // namespace
 
 bool ImageEffectPass::IsWanted(const Camera& aCamera) {
@@ -88,6 +101,7 @@ void ImageEffectPass::AnalyseDepth(const RenderTarget& aScene, const Destination
     aScene.BindDepth(ShaderProgram::mainUnit);
     GpuMesh::DrawScreenTriangle();
     analysis->BindColor(ShaderProgram::secondUnit);
+    if (occlusion) Smooth(analysis->AsDestination());
 }
 
 void ImageEffectPass::Apply(const RenderTarget& aScene, const Destination& aDestination) const {

@@ -28,17 +28,19 @@ void main() {
 #endif
 )glsl";
 
+// Puts a fragment stage behind the vertex stage that covers the viewport.
+#define FULL_SCREEN(aFragmentStage)                       \
+    "VARYING vec2 vUv;\n"                                 \
+    "#ifdef VERTEX\n"                                     \
+    "void main() {\n"                                     \
+    "    gl_Position = vec4(ScreenCorner(), 0.0, 1.0);\n" \
+    "    vUv = gl_Position.xy * 0.5 + 0.5;\n"             \
+    "}\n"                                                 \
+    "#else\n" aFragmentStage "#endif\n"
+
 // Runs at reduced size and writes what the depth buffer tells: openness in red, screen motion in green and
 // blue.
-const char* const ShaderSources::depthAnalysis = R"glsl(
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    gl_Position = vec4(ScreenCorner(), 0.0, 1.0);
-    vUv = gl_Position.xy * 0.5 + 0.5;
-}
-#else
+const char* const ShaderSources::depthAnalysis = FULL_SCREEN(R"glsl(
 uniform sampler2D uMainTexture;  // depth
 uniform mat4 uModel;             // from this frame's clip space to the last one's
 // 1 / distance = depth * x + y, occlusion radius and strength; viewport share of one unit at distance 1,
@@ -54,16 +56,22 @@ float Openness(ivec2 pixel, float depth) {
     float radius = min(uSettings[0].z, away * 0.07);
     vec2 reach = uSettings[1].xy * uSettings[2].xy * (radius / away);
     ivec2 room = min(pixel, ivec2(uSettings[2].xy) - 1 - pixel);
+    // Each pixel of a block of 4 by 4 samples elsewhere, and the smoothing pass averages the block.
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    float turn = float(cell.x + cell.y * 4) / 16.0;
+    vec2 direction = normalize(vec2(1.0 - 2.0 * turn, 1.0 - abs(1.0 - 2.0 * turn)));
     float sum = 0.0;
     for (int i = 0; i < OCCLUSION_PAIRS; ++i) {
-        float angle = 1.3 + float(i) * 1.94;
-        float share = 1.0 - 0.6 * float(i) / float(OCCLUSION_PAIRS);
-        ivec2 offset = clamp(ivec2(vec2(cos(angle), sin(angle)) * share * reach), -room, room);
-        float around = texelFetch(uMainTexture, pixel + offset, 0).r + texelFetch(uMainTexture, pixel - offset, 0).r;
-        float crease = (away - Distance(around * 0.5)) / radius;
-        sum += Saturate(crease * 2.0 - 0.06) * Saturate(1.6 - crease);
+        float share = 0.15 + 0.85 * (float(i) + fract(turn * 7.0)) / float(OCCLUSION_PAIRS);
+        ivec2 offset = clamp(ivec2(direction * share * reach), -room, room);
+        float first = texelFetch(uMainTexture, pixel + offset, 0).r;
+        float second = texelFetch(uMainTexture, pixel - offset, 0).r;
+        float crease = (away - Distance((first + second) * 0.5)) / radius;
+        float gap = abs(Distance(first) - Distance(second)) / radius;  // wide across a silhouette
+        sum += Saturate(crease * 2.5 / share - 0.1) * Saturate(2.0 - gap * 0.45);
+        direction = mat2(-0.36, 0.933, -0.933, -0.36) * direction;
     }
-    return 1.0 - uSettings[0].w * sum / float(max(OCCLUSION_PAIRS, 1)) * Saturate(1.5 - away / 120.0);
+    return 1.0 - uSettings[0].w * sum / float(max(OCCLUSION_PAIRS, 1)) * Saturate(1.5 - away / 100.0);
 }
 
 void main() {
@@ -75,20 +83,23 @@ void main() {
     motion /= max(1.0, length(motion));
     oColor = vec4(Openness(pixel, depth), motion * (127.0 / 255.0) + 128.0 / 255.0, 1.0);
 }
-#endif
-)glsl";
+)glsl");
+
+// The mean of 4 by 4 pixels, from four filtered fetches.
+const char* const ShaderSources::smoothing = FULL_SCREEN(R"glsl(
+uniform sampler2D uSecondTexture;
+uniform vec4 uSettings[1];  // the size of a pixel
+
+void main() {
+    vec4 corners = vUv.xyxy + uSettings[0].xyxy * vec4(-1.5, -1.5, 0.5, 0.5);
+    oColor = 0.25 * (texture(uSecondTexture, corners.xy) + texture(uSecondTexture, corners.zy) +
+                     texture(uSecondTexture, corners.xw) + texture(uSecondTexture, corners.zw));
+}
+)glsl");
 
 // The scene's alpha says how much of a pixel is the standing world: smoke and objects that travel with the
 // camera take neither occlusion nor blur.
-const char* const ShaderSources::composite = R"glsl(
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    gl_Position = vec4(ScreenCorner(), 0.0, 1.0);
-    vUv = gl_Position.xy * 0.5 + 0.5;
-}
-#else
+const char* const ShaderSources::composite = FULL_SCREEN(R"glsl(
 uniform sampler2D uMainTexture;    // the scene
 uniform sampler2D uSecondTexture;  // the depth analysis
 uniform vec4 uSettings[1];         // brightness, saturation, contrast, longest streak
@@ -114,5 +125,4 @@ void main() {
     color = mix(vec3(dot(color, vec3(0.2125, 0.7154, 0.0721))), color, uSettings[0].y);
     oColor = vec4(mix(vec3(0.5), color, uSettings[0].z), 1.0);
 }
-#endif
-)glsl";
+)glsl");

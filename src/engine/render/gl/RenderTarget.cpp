@@ -47,13 +47,14 @@ RenderTarget::RenderTarget(Purpose aPurpose, int aWidth, int aHeight)
       height(aHeight),
       color(StorageKind(aPurpose)),
       depth(StorageKind(aPurpose)) {
-    const auto attach = [this](GLuint aName, GLenum aFormat, GLenum anAttachment) {
+    const bool isAnalysis = purpose == Purpose::Analysis || purpose == Purpose::SmoothedAnalysis;
+    const auto attach = [&](GLuint aName, GLenum aFormat, GLenum anAttachment) {
         if (purpose == Purpose::Multisampled) {
             glBindRenderbuffer(GL_RENDERBUFFER, aName);
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, aFormat, width, height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, anAttachment, GL_RENDERBUFFER, aName);
         } else {
-            const GLenum filter = purpose == Purpose::Analysis ? GL_LINEAR : GL_NEAREST;
+            const GLenum filter = isAnalysis ? GL_LINEAR : GL_NEAREST;
             glBindTexture(GL_TEXTURE_2D, aName);
             glTexStorage2D(GL_TEXTURE_2D, 1, aFormat, width, height);
             SetSampling(filter, filter, false);
@@ -63,7 +64,7 @@ RenderTarget::RenderTarget(Purpose aPurpose, int aWidth, int aHeight)
     glActiveTexture(GL_TEXTURE0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (purpose != Purpose::Analysis) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (!isAnalysis) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Raise("the graphics device cannot draw a picture of {} by {}", width, height);
     }

@@ -23,6 +23,7 @@ public:
         Scene,         // what image effects read
         Multisampled,  // can only be resolved into another
         Analysis,      // colour alone, filtered
+        SmoothedAnalysis,
     };
 
     static std::shared_ptr<RenderTarget> Get(Purpose aPurpose, int aWidth, int aHeight);

@@ -10,5 +10,6 @@ extern const char* const shadowCaster;
 extern const char* const sky;
 extern const char* const screen;
 extern const char* const depthAnalysis;
+extern const char* const smoothing;
 extern const char* const composite;
 }  // namespace ShaderSources
