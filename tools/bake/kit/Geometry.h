@@ -17,6 +17,8 @@ struct Vertex {
     Vector3 normal;
     Vector2 uv;
     Color color = Color::white;
+    // Of a skinned mesh: the bone that moves it, and a second one with its share in 255ths.
+    uint8_t bone = 0, secondBone = 0, secondShare = 0;
 };
 
 // Clockwise seen from the front.

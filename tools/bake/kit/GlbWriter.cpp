@@ -16,7 +16,9 @@ struct PackedVertex {
     Vector3 normal;
     Vector2 uv;
     Color32 color;
+    std::array<uint8_t, 4> joints, weights;  // only written for a skin
 };
+constexpr size_t rigidVertexSize = offsetof(PackedVertex, joints);
 
 // Rounding lets vertices weld that differ only by arithmetic. Adding zero turns -0 into 0.
 float Snap(float aValue) {
@@ -32,7 +34,9 @@ PackedVertex Pack(const Vertex& aVertex) {
     return {SnapMirrored(aVertex.position),
             Unit(SnapMirrored(aVertex.normal)),
             {Snap(aVertex.uv.x), Snap(1.0f - aVertex.uv.y)},
-            Color32::From(aVertex.color)};
+            Color32::From(aVertex.color),
+            {aVertex.bone, aVertex.secondShare > 0 ? aVertex.secondBone : uint8_t{0}},
+            {static_cast<uint8_t>(UINT8_MAX - aVertex.secondShare), aVertex.secondShare}};
 }
 
 template <class T>
@@ -42,9 +46,14 @@ std::string_view BytesOf(const std::vector<T>& aList) {
 
 std::vector<double> MirroredMatrix(const Affine& aPlacement) {
     const auto [x, y, z, origin] = mirrorX * aPlacement * mirrorX;
-    if (x == Vector3::right && y == Vector3::up && z == Vector3::forward && origin == Vector3::zero)
-        return {};
+
     return {x.x, x.y, x.z, 0.0, y.x, y.y, y.z, 0.0, z.x, z.y, z.z, 0.0, origin.x, origin.y, origin.z, 1.0};
+}
+
+// glTF wants the identity left out.
+std::vector<double> NodeMatrix(const Affine& aPlacement) {
+    const std::vector<double> matrix = MirroredMatrix(aPlacement);
+    return matrix == MirroredMatrix({}) ? std::vector<double>() : matrix;
 }
 
 }  // namespace
@@ -86,14 +95,36 @@ std::string GlbWriter::AddMesh(const std::string& aWantedName, const Geometry& a
     if (isNew) {
         const std::string name = UniqueName(aWantedName);
         model->meshes.emplace_back().name = name;
-        for (size_t i = 0; i < parts.size(); ++i) AddPrimitive(parts[i], aMaterials[i]);
+        const bool isSkinned = std::ranges::any_of(
+            aGeometry.Triangles(), [](const Triangle& aTriangle) { return aTriangle[0].bone != 0; });
+        for (size_t i = 0; i < parts.size(); ++i) AddPrimitive(parts[i], aMaterials[i], isSkinned);
     }
     model->scenes[0].nodes.push_back(static_cast<int>(model->nodes.size()));
     tinygltf::Node& node = model->nodes.emplace_back();
     node.name = aWantedName;
     node.mesh = mesh->second;
-    node.matrix = MirroredMatrix(aPlacement);
+    node.matrix = NodeMatrix(aPlacement);
     return model->meshes[mesh->second].name;
+}
+
+void GlbWriter::AddSkin(const std::vector<std::pair<std::string, Affine>>& aBones) {
+    model->nodes.back().skin = static_cast<int>(model->skins.size());
+    model->nodes.back().matrix.clear();
+    tinygltf::Skin skin;
+    std::vector<float> bindPoses;
+    for (const auto& [name, placement] : aBones) {
+        skin.joints.push_back(static_cast<int>(model->nodes.size()));
+        tinygltf::Node& joint = model->nodes.emplace_back();
+        joint.name = name;
+        joint.matrix = NodeMatrix(placement);
+        for (double value : MirroredMatrix(placement.Inverse()))
+            bindPoses.push_back(static_cast<float>(value));
+    }
+    skin.inverseBindMatrices = AddAccessor(AddView(BytesOf(bindPoses), 0, 0), 0,
+                                           TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4, aBones.size());
+    model->scenes[0].nodes.push_back(static_cast<int>(model->nodes.size()));
+    model->nodes.emplace_back().children = skin.joints;
+    model->skins.push_back(skin);
 }
 
 std::string GlbWriter::Bytes() const {
@@ -110,12 +141,16 @@ std::string GlbWriter::UniqueName(const std::string& aWantedName) const {
     return isTaken ? fmt::format("{}.{}", stem, model->meshes.size()) : stem;
 }
 
-void GlbWriter::AddPrimitive(const Part& aPart, const std::string& aMaterial) {
+void GlbWriter::AddPrimitive(const Part& aPart, const std::string& aMaterial, bool anIsSkinned) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = MaterialIndex(aMaterial);
 
-    const int view = AddView(BytesOf(aPart.vertices), TINYGLTF_TARGET_ARRAY_BUFFER, sizeof(PackedVertex));
+    const size_t stride = anIsSkinned ? sizeof(PackedVertex) : rigidVertexSize;
+    std::string bytes;
+    for (const PackedVertex& vertex : aPart.vertices)
+        bytes.append(reinterpret_cast<const char*>(&vertex), stride);
+    const int view = AddView(bytes, TINYGLTF_TARGET_ARRAY_BUFFER, stride);
     const auto attribute = [&](const char* aName, size_t anOffset, int aComponentType,
                                int aType) -> tinygltf::Accessor& {
         primitive.attributes[aName] =
@@ -127,6 +162,10 @@ void GlbWriter::AddPrimitive(const Part& aPart, const std::string& aMaterial) {
     attribute("NORMAL", offsetof(PackedVertex, normal), real, TINYGLTF_TYPE_VEC3);
     attribute("TEXCOORD_0", offsetof(PackedVertex, uv), real, TINYGLTF_TYPE_VEC2);
     attribute("COLOR_0", offsetof(PackedVertex, color), byte, TINYGLTF_TYPE_VEC4).normalized = true;
+    if (anIsSkinned) {
+        attribute("JOINTS_0", offsetof(PackedVertex, joints), byte, TINYGLTF_TYPE_VEC4);
+        attribute("WEIGHTS_0", offsetof(PackedVertex, weights), byte, TINYGLTF_TYPE_VEC4).normalized = true;
+    }
     tinygltf::Accessor& positions =
         attribute("POSITION", offsetof(PackedVertex, position), real, TINYGLTF_TYPE_VEC3);
     Vector3 min = aPart.vertices.front().position;

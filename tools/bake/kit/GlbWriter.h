@@ -25,6 +25,9 @@ public:
     std::string AddMesh(const std::string& aWantedName, const Geometry& aGeometry,
                         const std::vector<std::string>& aMaterials, const Affine& aPlacement = {});
 
+    // Lets bones move the mesh that was added last. Each comes with its resting place in the mesh's frame.
+    void AddSkin(const std::vector<std::pair<std::string, Affine>>& aBones);
+
     bool IsEmpty() const { return meshByContent.empty(); }
     std::string Bytes() const;
 
@@ -32,7 +35,7 @@ private:
     struct Part;
 
     std::string UniqueName(const std::string& aWantedName) const;
-    void AddPrimitive(const Part& aPart, const std::string& aMaterial);
+    void AddPrimitive(const Part& aPart, const std::string& aMaterial, bool anIsSkinned);
     int AddView(std::string_view aBytes, int aTarget, size_t aStride);
     int AddAccessor(int aView, size_t anOffset, int aComponentType, int aType, size_t aCount);
     int MaterialIndex(const std::string& aName);

@@ -21,6 +21,9 @@ struct ModelNode {
     Json renderer;         // more keys for the renderer; false leaves the mesh without one
     Json keys;             // more keys for the scene object: "layer", "active", "components", ...
     std::vector<ModelNode> children;
+    // Makes the descendants bones, and their geometry one skinned mesh on this node. Within this distance of
+    // a bone's origin the skin also follows the bone's parent.
+    std::optional<float> skinBlend;
 
     Affine LocalPlacement() const { return Placement(position, rotation, scale); }
 

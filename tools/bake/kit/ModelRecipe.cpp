@@ -24,6 +24,7 @@ ModelNode BuildNode(const NodeRecipe& aRecipe) {
     ModelNode node{aRecipe.name, aRecipe.position, aRecipe.rotation, aRecipe.scale};
     node.geometry = ShapeBuilder().Add(aRecipe.shapes).Result();
     node.renderer = aRecipe.renderer;
+    node.skinBlend = aRecipe.skinBlend;
     for (const auto& [key, value] : {std::pair{"tag", &aRecipe.tag},
                                      {"layer", &aRecipe.layer},
                                      {"active", &aRecipe.active},

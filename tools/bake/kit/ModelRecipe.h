@@ -18,12 +18,13 @@ struct NodeRecipe {
     std::vector<ShapeRecipe> shapes;
     Json renderer;
     std::vector<NodeRecipe> children;
+    std::optional<float> skinBlend;
 
     // These go into the scene file as they are.
     Json tag, layer, active, prefab, components;
 
-    FIELDS(NodeRecipe, name, position, rotation, scale, shapes, renderer, children, tag, layer, active,
-           prefab, components)
+    FIELDS(NodeRecipe, name, position, rotation, scale, shapes, renderer, children, skinBlend, tag, layer,
+           active, prefab, components)
 };
 
 // What is left when a model breaks: its largest solids as loose pieces, and what stays behind.

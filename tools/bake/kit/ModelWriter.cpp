@@ -29,11 +29,30 @@ void FillInMesh(Json& aComponents, const std::string& aMeshAddress) {
     }
 }
 
+using Bones = std::vector<std::pair<std::string, Affine>>;
+
+// Takes the geometry of a bone and its descendants into the skin.
+void MoveIntoSkin(ModelNode& aBone, std::optional<size_t> aParent, float aBlend, Bones& aBones,
+                  Geometry& aSkin) {
+    const size_t index = aBones.size();
+    if (index > UINT8_MAX) Raise("{}: there are too many bones", aBone.name);
+    aBones.emplace_back(aBone.name, (aParent ? aBones[*aParent].second : Affine{}) * aBone.LocalPlacement());
+    aBone.geometry.ForEachVertex([&](Vertex& aVertex) {
+        const float share = aParent ? 0.5f * InverseLerp(aBlend, 0.0f, aVertex.position.Length()) : 0.0f;
+        aVertex.bone = static_cast<uint8_t>(index);
+        aVertex.secondBone = static_cast<uint8_t>(aParent.value_or(0));
+        aVertex.secondShare = static_cast<uint8_t>(share * UINT8_MAX);
+    });
+    aSkin.Add(std::exchange(aBone.geometry, {}), aBones[index].second);
+    for (ModelNode& child : aBone.children) MoveIntoSkin(child, index, aBlend, aBones, aSkin);
+}
+
 class SceneWriter {
 public:
     explicit SceneWriter(std::string anAddress) : address(std::move(anAddress)) {}
 
-    Json Object(const ModelNode& aNode, const Affine& aParent) {
+    Json Object(const ModelNode& aNode, const Affine& aParent, const Bones& aBones = {}) {
+        if (aNode.skinBlend) return SkinnedObject(aNode, aParent);
         const Affine placement = aParent * aNode.LocalPlacement();
         Json object = {{"name", aNode.name}};
         if (aNode.position != Vector3::zero) object["position"] = ListOf(aNode.position);
@@ -42,6 +61,7 @@ public:
         if (aNode.keys.is_object()) object.update(aNode.keys);
         if (!aNode.geometry.IsEmpty()) {
             const Json renderer = Renderer(aNode, placement);
+            if (!aBones.empty()) meshes.AddSkin(aBones);
             Json components = object.value("components", Json::array());
             FillInMesh(components, renderer["mesh"]);
             if (aNode.renderer != false) components.insert(components.begin(), renderer);
@@ -54,6 +74,14 @@ public:
     const GlbWriter& Meshes() const { return meshes; }
 
 private:
+    Json SkinnedObject(ModelNode aNode, const Affine& aParent) {
+        const float blend = *std::exchange(aNode.skinBlend, {});
+        Bones bones;
+        for (ModelNode& bone : aNode.children) MoveIntoSkin(bone, {}, blend, bones, aNode.geometry);
+        aNode.renderer["class"] = "SkinnedMeshRenderer";
+        return Object(aNode, aParent, bones);
+    }
+
     Json Renderer(const ModelNode& aNode, const Affine& aPlacement) {
         // Both meshes share the material slots, so those of the far one come first.
         const std::vector<std::string> farMaterials = UsedMaterials(aNode.farGeometry);

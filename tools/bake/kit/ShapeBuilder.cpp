@@ -152,6 +152,7 @@ void ShapeBuilder::AddCopies(const ShapeRecipe& aShape, const Affine& aParent, F
     aFinish.color = aShape.color.value_or(aFinish.color);
     if (aShape.color || aShape.topColor) aFinish.topColor = aShape.topColor;
     if (aShape.tile) aFinish.tile = aShape.tile;
+    aFinish.tileAlongZ |= aShape.tileAlongZ;
 
     for (int i = 0; i < aShape.repeat.count; ++i) {
         const float steps = static_cast<float>(i);
@@ -195,6 +196,8 @@ Affine ShapeBuilder::RestedOnSolids(const ShapeRecipe& aShape, const Affine& aPa
 void ShapeBuilder::Apply(const Finish& aFinish, Geometry& aGeometry) {
     aGeometry.Finish(aFinish.material, aFinish.color);
     if (aFinish.tile) aGeometry.MapTexture(*aFinish.tile);
+    if (aFinish.tileAlongZ)
+        aGeometry.ForEachVertex([](Vertex& aVertex) { std::swap(aVertex.uv.x, aVertex.uv.y); });
     if (!aFinish.topColor) return;
     const Bounds bounds = aGeometry.GetBounds();
     aGeometry.ForEachVertex([&](Vertex& aVertex) {

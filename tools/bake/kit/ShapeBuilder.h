@@ -31,6 +31,7 @@ private:
         Color color = Color::white;
         std::optional<Color> topColor;
         std::optional<float> tile;
+        bool tileAlongZ = false;
     };
 
     void AddList(const std::vector<ShapeRecipe>& aShapes, const std::string& aKey, const Affine& aParent,

@@ -69,10 +69,11 @@ struct ShapeRecipe {
     std::optional<Color> color;
     std::optional<Color> topColor;
     std::optional<float> tile;  // world units per texture repeat
+    bool tileAlongZ = false;    // exchanges u and v, so that u runs along z on level faces
 
     FIELDS(ShapeRecipe, box, cylinder, cone, sphere, lathe, extrude, loft, tube, group, patch, panel, disc,
            axis, sides, bevel, depth, radius, endRadius, round, layer, taper, lean, rough, smooth, insideOut,
-           at, turn, scale, on, mirror, repeat, material, color, topColor, tile)
+           at, turn, scale, on, mirror, repeat, material, color, topColor, tile, tileAlongZ)
 };
 
 }  // namespace bake

@@ -20,8 +20,7 @@ constexpr int framingRounds = 6;
 constexpr float farthestScenery = 13000.0f;
 
 bool IsVisibleComponent(const Json& aComponent) {
-    static const std::set<std::string> classes = {"MeshRenderer", "SkinnedMeshRenderer", "Light",
-                                                  "Environment"};
+    static const std::set<std::string> classes = {"MeshRenderer", "Light", "Environment"};
     return classes.contains(aComponent.value("class", ""));
 }
 
