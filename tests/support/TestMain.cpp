@@ -8,7 +8,8 @@ namespace {
 
 class FaultCheck : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
-        if (const int count = Faults::Take()) ADD_FAILURE() << count << " faults, the last: " << Faults::Last();
+        if (const int count = Faults::Take())
+            ADD_FAILURE() << count << " faults, the last: " << Faults::Last();
     }
 };
 

@@ -26,8 +26,9 @@ std::filesystem::path SourceFolder() {
 
 testing::AssertionResult Near(Vector3 anActual, Vector3 anExpected, float aTolerance) {
     if (Distance(anActual, anExpected) <= aTolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", anActual.x, anActual.y,
-                                                      anActual.z, aTolerance, anExpected.x, anExpected.y, anExpected.z);
+    return testing::AssertionFailure()
+           << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", anActual.x, anActual.y, anActual.z,
+                          aTolerance, anExpected.x, anExpected.y, anExpected.z);
 }
 
 ScratchFolder::ScratchFolder() {
@@ -45,12 +46,14 @@ void ScratchFolder::Write(const std::filesystem::path& aName, std::string_view a
     WriteFile(path / aName, aText);
 }
 
-LogCapture::LogCapture() : previous(Log::SetSink([this](Log::Level, std::string_view aLine) { lines.emplace_back(aLine); })) {}
+LogCapture::LogCapture()
+    : previous(Log::SetSink([this](Log::Level, std::string_view aLine) { lines.emplace_back(aLine); })) {}
 
 LogCapture::~LogCapture() {
     Log::SetSink(std::move(previous));
 }
 
 int LogCapture::Count(std::string_view aPart) const {
-    return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& aLine) { return Contains(aLine, aPart); }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& aLine) { return Contains(aLine, aPart); }));
 }

@@ -48,8 +48,13 @@ bool AudioOutput::OpenDevice() {
 
 bool AudioOutput::OpenLoopback() {
     Close();
-    constexpr ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY, loopbackRate, 0};
+    constexpr ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     loopbackRate,
+                                     0};
     return Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 
@@ -72,7 +77,8 @@ void AudioOutput::Close() {
 }
 
 int AudioOutput::VoicesInUse() {
-    return static_cast<int>(std::ranges::count_if(TheDevice().voices, [](const auto& aVoice) { return !aVoice->IsFree(); }));
+    return static_cast<int>(
+        std::ranges::count_if(TheDevice().voices, [](const auto& aVoice) { return !aVoice->IsFree(); }));
 }
 
 void AudioOutput::Update() {
@@ -85,7 +91,8 @@ void AudioOutput::Update() {
 
     for (const auto& voice : output.voices) {
         if (voice->IsFree()) continue;
-        const auto heard = std::ranges::find_if(waiting, [&](const auto& aHeard) { return voice->Serves(aHeard); });
+        const auto heard =
+            std::ranges::find_if(waiting, [&](const auto& aHeard) { return voice->Serves(aHeard); });
         if (heard == waiting.end()) {
             voice->FadeOut();
         } else {

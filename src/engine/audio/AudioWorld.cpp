@@ -21,14 +21,18 @@ void AudioWorld::Listen(std::vector<Heard>& aHeard) {
     aHeard.clear();
     for (AudioSource* source : playing) {
         if (source->mute || !source->clip || source->HeardPitch() == 0.0f) continue;
-        float gain = source->volume * AudioListener::masterVolume * (source->group ? source->group->Gain() : 1.0f);
+        float gain =
+            source->volume * AudioListener::masterVolume * (source->group ? source->group->Gain() : 1.0f);
         Vector3 direction;
         if (source->positional) {
             if (!ears) continue;
-            const Vector3 offset = ears->InverseTransformDirection(source->Object().Position() - ears->Position());
+            const Vector3 offset =
+                ears->InverseTransformDirection(source->Object().Position() - ears->Position());
             const float distance = offset.Length();
             if (distance > source->minDistance) {
-                gain *= distance >= source->maxDistance ? 0.0f : InverseLerp(source->maxDistance, source->minDistance, distance);
+                gain *= distance >= source->maxDistance
+                            ? 0.0f
+                            : InverseLerp(source->maxDistance, source->minDistance, distance);
             }
             direction = offset.Normalized();
         }

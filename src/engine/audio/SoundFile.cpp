@@ -32,7 +32,8 @@ std::vector<int16_t> SoundFile::Read(int64_t aFrameCount) {
     std::vector<float> exact(aFrameCount * channels);
     exact.resize(sf_readf_float(file, exact.data(), aFrameCount) * channels);
     std::vector<int16_t> samples(exact.size());
-    std::ranges::transform(exact, samples.begin(),
-                           [](float aSample) { return static_cast<int16_t>(std::clamp(aSample, -1.0f, 1.0f) * 32767.0f); });
+    std::ranges::transform(exact, samples.begin(), [](float aSample) {
+        return static_cast<int16_t>(std::clamp(aSample, -1.0f, 1.0f) * 32767.0f);
+    });
     return samples;
 }

@@ -34,7 +34,8 @@ struct KeptBuffer {
 
 ALuint BufferOf(const AudioClip& aClip) {
     const auto* kept = static_cast<const KeptBuffer*>(aClip.outputData.get());
-    if (!kept || kept->device != deviceNumber) aClip.outputData = std::make_shared<KeptBuffer>(SoundFile(aClip.file));
+    if (!kept || kept->device != deviceNumber)
+        aClip.outputData = std::make_shared<KeptBuffer>(SoundFile(aClip.file));
     return static_cast<const KeptBuffer*>(aClip.outputData.get())->name;
 }
 

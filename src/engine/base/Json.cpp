@@ -179,7 +179,9 @@ void JsonReader::ReadRecord(const Json& aJson, const TypeInfo& aType, void* aVal
 
 void JsonReader::ReadContainer(const Json& aJson, const TypeInfo& aType, void* aValue) {
     const auto add = [&](std::string_view aKey, const Json& aMember) {
-        aType.add(aValue, aKey, [&](std::string_view, void* anElement) { Read(aMember, aType.element(), anElement, aKey); });
+        aType.add(aValue, aKey, [&](std::string_view, void* anElement) {
+            Read(aMember, aType.element(), anElement, aKey);
+        });
     };
     if (aType.kind == Kind::Optional) {
         aType.reset(aValue);
@@ -207,7 +209,9 @@ Json WriteJson(const TypeInfo& aType, const void* aValue) {
     void* value = const_cast<void*>(aValue);  // the tables' accessors serve reading and writing alike
     Json json;
     const auto eachElement = [&](FunctionRef<Json&(std::string_view)> aPlace) {
-        aType.each(value, [&](std::string_view aKey, void* anElement) { aPlace(aKey) = WriteJson(aType.element(), anElement); });
+        aType.each(value, [&](std::string_view aKey, void* anElement) {
+            aPlace(aKey) = WriteJson(aType.element(), anElement);
+        });
     };
     switch (aType.kind) {
         case Kind::Bool: return *static_cast<bool*>(value);
@@ -221,7 +225,8 @@ Json WriteJson(const TypeInfo& aType, const void* aValue) {
         case Kind::Link: break;
         case Kind::Record:
             json = Json::object();
-            for (const FieldInfo& field : aType.fields) json[field.name] = WriteJson(field.type(), field.locate(value));
+            for (const FieldInfo& field : aType.fields)
+                json[field.name] = WriteJson(field.type(), field.locate(value));
             break;
         case Kind::List:
             json = Json::array();

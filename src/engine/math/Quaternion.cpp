@@ -41,7 +41,8 @@ Quaternion Quaternion::FromTo(Vector3 aFrom, Vector3 aTo) {
     const Vector3 from = aFrom.Normalized();
     const Vector3 to = aTo.Normalized();
     Vector3 axis = Cross(from, to).Normalized();
-    if (axis == Vector3::zero) axis = Cross(from, std::abs(from.x) < 0.9f ? Vector3::right : Vector3::forward);
+    if (axis == Vector3::zero)
+        axis = Cross(from, std::abs(from.x) < 0.9f ? Vector3::right : Vector3::forward);
     return AngleAxis(Angle(from, to), axis);
 }
 
@@ -49,7 +50,8 @@ Quaternion Quaternion::Look(Vector3 aForward, Vector3 anUp) {
     const Vector3 forward = aForward.Normalized();
     const Vector3 right = Cross(anUp.Normalized(), forward).Normalized();
     if (right == Vector3::zero) return FromTo(Vector3::forward, forward);
-    return FromGlm(glm::quat_cast(glm::mat3(ToGlm(right), ToGlm(Cross(forward, right)), ToGlm(forward)))).Normalized();
+    return FromGlm(glm::quat_cast(glm::mat3(ToGlm(right), ToGlm(Cross(forward, right)), ToGlm(forward))))
+        .Normalized();
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -60,8 +62,8 @@ Vector3 Quaternion::EulerAngles() const {
     if (level < 1e-4f) {  // straight up or down, where heading and roll are one: it all goes to the heading
         return {forward.y < 0.0f ? 90.0f : 270.0f, ToWrappedDegrees(std::atan2(-right.z, right.x)), 0.0f};
     }
-    return {ToWrappedDegrees(std::atan2(-forward.y, level)), ToWrappedDegrees(std::atan2(forward.x, forward.z)),
-            ToWrappedDegrees(std::atan2(right.y, up.y))};
+    return {ToWrappedDegrees(std::atan2(-forward.y, level)),
+            ToWrappedDegrees(std::atan2(forward.x, forward.z)), ToWrappedDegrees(std::atan2(right.y, up.y))};
 }
 
 Quaternion Quaternion::Normalized() const {

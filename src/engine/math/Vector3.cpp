@@ -32,7 +32,8 @@ Vector3 MoveTowards(Vector3 aFrom, Vector3 aTo, float aMaxStep) {
 }
 
 Vector3 Slerp(Vector3 aFrom, Vector3 aTo, float aFactor) {
-    if (aFrom.Normalized() == Vector3::zero || aTo.Normalized() == Vector3::zero) return Lerp(aFrom, aTo, aFactor);
+    if (aFrom.Normalized() == Vector3::zero || aTo.Normalized() == Vector3::zero)
+        return Lerp(aFrom, aTo, aFactor);
     const Quaternion turn = Slerp(Quaternion::identity, Quaternion::FromTo(aFrom, aTo), aFactor);
     return turn * aFrom.Normalized() * Lerp(aFrom.Length(), aTo.Length(), aFactor);
 }

@@ -24,27 +24,34 @@ Vector3 CharacterController::Move(Vector3 aMotion) {
     const float leastGroundSlope = std::cos(ToRadians(slopeLimit));
 
     const auto pushOutOf = [&](ColliderProxy& anOther) {
-        const auto overlap = &anOther != &self && self.Interacts(anOther) ? world.Overlapping(capsule, anOther.probe) : std::nullopt;
+        const auto overlap = &anOther != &self && self.Interacts(anOther)
+                                 ? world.Overlapping(capsule, anOther.probe)
+                                 : std::nullopt;
         if (!overlap) return false;
-        const bool isLedge = overlap->normal.y > 0.1f && overlap->point.y < position.y() - extents.y() + stepOffset;
-        if (overlap->normal.y >= leastGroundSlope || isLedge) {  // straight up, so that it does not slide down
+        const bool isLedge =
+            overlap->normal.y > 0.1f && overlap->point.y < position.y() - extents.y() + stepOffset;
+        if (overlap->normal.y >= leastGroundSlope ||
+            isLedge) {  // straight up, so that it does not slide down
             grounded = true;
             groundNormal = overlap->normal;
             position += btVector3(0.0f, overlap->depth / overlap->normal.y, 0.0f);
         } else {  // level, so that it cannot climb a steep face
-            position += ToBullet(overlap->normal.WithY(std::min(overlap->normal.y, 0.0f)).Normalized() * overlap->depth);
+            position += ToBullet(overlap->normal.WithY(std::min(overlap->normal.y, 0.0f)).Normalized() *
+                                 overlap->depth);
         }
         return overlap->depth > settled;
     };
 
     grounded = false;
-    const int strides = std::clamp(CeilToInt(aMotion.Length() / (0.8f * extents[extents.minAxis()])), 1, mostStrides);
+    const int strides =
+        std::clamp(CeilToInt(aMotion.Length() / (0.8f * extents[extents.minAxis()])), 1, mostStrides);
     for (int stride = 0; stride < strides; ++stride) {
         position += ToBullet(aMotion / static_cast<float>(strides));
         bool pushed = true;
         for (int push = 0; pushed && push < mostPushes; ++push) {
             pushed = false;
-            world.InBox(btDbvtVolume::FromCE(position, extents), [&](ColliderProxy& anOther) { pushed |= pushOutOf(anOther); });
+            world.InBox(btDbvtVolume::FromCE(position, extents),
+                        [&](ColliderProxy& anOther) { pushed |= pushOutOf(anOther); });
         }
     }
     const Vector3 moved = FromBullet(position - start);

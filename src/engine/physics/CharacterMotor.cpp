@@ -8,7 +8,8 @@ void CharacterMotor::OnCreate() {
 Vector3 CharacterMotor::WantedVelocity() const {
     const Vector3 local = Object().InverseTransformDirection(ClampLength(inputMoveDirection, 1.0f));
     const float ahead = local.z * (local.z >= 0.0f ? maxForwardSpeed : maxBackwardsSpeed);
-    return canControl ? Object().TransformDirection({local.x * maxSidewaysSpeed, 0.0f, ahead}).WithY(0.0f) : Vector3::zero;
+    return canControl ? Object().TransformDirection({local.x * maxSidewaysSpeed, 0.0f, ahead}).WithY(0.0f)
+                      : Vector3::zero;
 }
 
 void CharacterMotor::OnFrame() {
@@ -27,7 +28,8 @@ void CharacterMotor::OnFrame() {
     // finds nothing and is taken back.
     const Vector3 motion = velocity * delta;
     const bool clings = grounded && velocity.y <= 0.0f;
-    const Vector3 reach = clings ? Vector3::down * std::max(controller->stepOffset, 0.5f * motion.Length()) : Vector3::zero;
+    const Vector3 reach =
+        clings ? Vector3::down * std::max(controller->stepOffset, 0.5f * motion.Length()) : Vector3::zero;
     const Vector3 moved = controller->Move(motion + reach);
     if (clings && !controller->IsGrounded()) Object().SetPosition(Object().Position() - reach);
 

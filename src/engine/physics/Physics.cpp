@@ -16,7 +16,8 @@ PhysicsWorld& UpToDateWorld() {
 }  // namespace
 
 RayHit Physics::RayCast(const Ray& aRay, float aLength, LayerMask aLayers) {
-    return UpToDateWorld().Nearest(aRay, aLength, [=](const ColliderProxy& aProxy) { return (aLayers & MaskOf(aProxy.layer)) != 0; });
+    return UpToDateWorld().Nearest(
+        aRay, aLength, [=](const ColliderProxy& aProxy) { return (aLayers & MaskOf(aProxy.layer)) != 0; });
 }
 
 RayHit Physics::LineCast(Vector3 aFrom, Vector3 aTo, LayerMask aLayers) {
@@ -44,7 +45,8 @@ std::vector<Handle<Collider>> Physics::OverlapSphere(Vector3 aCenter, float aRad
     world.InBox(btDbvtVolume::FromCR(ToBullet(aCenter), aRadius), [&](ColliderProxy& aProxy) {
         if (!(aLayers & MaskOf(aProxy.layer))) return;
         // Bullet is slow and unsure about a shape that lies deep inside another.
-        const bool enclosed = aProxy.box.Center().distance(ToBullet(aCenter)) + aProxy.box.Extents().length() <= aRadius;
+        const bool enclosed =
+            aProxy.box.Center().distance(ToBullet(aCenter)) + aProxy.box.Extents().length() <= aRadius;
         if (enclosed || world.Overlapping(probe, aProxy.probe)) found.emplace_back(aProxy.collider);
     });
     std::ranges::sort(found, {}, [](const Handle<Collider>& aCollider) { return aCollider->Proxy().id; });

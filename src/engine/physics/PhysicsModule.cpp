@@ -6,7 +6,8 @@
 #include "engine/scene/Frame.h"
 
 void InstallPhysics() {
-    ComponentRegistry::Add<RigidBody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, CharacterMotor>();
+    ComponentRegistry::Add<RigidBody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider,
+                           CharacterController, CharacterMotor>();
     Frame::Attach(Frame::Stage::BeforePhysics, [] { PhysicsWorld::Get().ShowPoses(1.0f); });
     Frame::Attach(Frame::Stage::Simulate, [] { PhysicsWorld::Get().Step(Time::PhysicsStep()); });
     Frame::Attach(Frame::Stage::AfterPhysics, [] { PhysicsWorld::Get().ShowPoses(Time::PhysicsBlend()); });

@@ -14,12 +14,14 @@ BodyProxy& UpToDate(BodyProxy& aProxy) {
 
 // The colliders at and below a body have to look for their body again.
 void NoteColliders(SceneObject& anObject) {
-    for (const Handle<Collider>& collider : anObject.GetAllInChildren<Collider>()) collider->Proxy().NoteChanged();
+    for (const Handle<Collider>& collider : anObject.GetAllInChildren<Collider>())
+        collider->Proxy().NoteChanged();
 }
 
 // One value that is not a number would spread through the whole simulation.
 Vector3 Checked(Vector3 aVector) {
-    if (!std::isfinite(aVector.x + aVector.y + aVector.z)) Raise("a body was given a force or velocity that is not finite");
+    if (!std::isfinite(aVector.x + aVector.y + aVector.z))
+        Raise("a body was given a force or velocity that is not finite");
     return aVector;
 }
 
@@ -128,7 +130,8 @@ void RigidBody::AddLocalForce(Vector3 aForce, ForceMode aMode) {
 
 void RigidBody::AddForceAt(Vector3 aForce, Vector3 aWorldPoint, ForceMode aMode) {
     AddForce(aForce, aMode);
-    const Vector3 torque = Cross(aWorldPoint - WorldCenterOfMass(), IgnoresMass(aMode) ? aForce * mass : aForce);
+    const Vector3 torque =
+        Cross(aWorldPoint - WorldCenterOfMass(), IgnoresMass(aMode) ? aForce * mass : aForce);
     AddTorque(torque, IsInstant(aMode) ? ForceMode::Impulse : ForceMode::Force);
 }
 

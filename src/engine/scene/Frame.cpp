@@ -57,6 +57,7 @@ void Guarded(const Component& aComponent, FunctionRef<void()> aCall) {
     try {
         aCall();
     } catch (const std::exception& error) {
-        Faults::Report(fmt::format("{} ({})", aComponent.Object().Path(), aComponent.ClassName()), error.what());
+        Faults::Report(fmt::format("{} ({})", aComponent.Object().Path(), aComponent.ClassName()),
+                       error.what());
     }
 }

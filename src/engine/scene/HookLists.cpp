@@ -67,7 +67,8 @@ void HookLists::Tidy(int aPhase) {
     List& list = lists[aPhase];
     if (std::exchange(list.tidy, true)) return;
     std::erase_if(list.entries, [](const Entry& anEntry) { return !anEntry.behaviour; });
-    SortByInsertion(list.entries.begin(), list.entries.end(), [](const Entry& anEntry) { return anEntry.order; });
+    SortByInsertion(list.entries.begin(), list.entries.end(),
+                    [](const Entry& anEntry) { return anEntry.order; });
     for (int place = 0; const Entry& entry : list.entries) entry.behaviour->places[aPhase] = place++;
 }
 

@@ -16,7 +16,8 @@ void Mesh::RecalculateNormals() {
     for (const std::vector<uint32_t>& indices : parts) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const Vector3 corner = positions.at(indices[i]);
-            const Vector3 area = Cross(positions.at(indices[i + 1]) - corner, positions.at(indices[i + 2]) - corner);
+            const Vector3 area =
+                Cross(positions.at(indices[i + 1]) - corner, positions.at(indices[i + 2]) - corner);
             for (size_t k = i; k < i + 3; ++k) normals[indices[k]] += area;
         }
     }

@@ -21,7 +21,8 @@ double ReadComponent(const unsigned char* aBytes, const tinygltf::Accessor& anAc
     switch (anAccessor.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>(aBytes, false);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<uint8_t>(aBytes, anAccessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<uint16_t>(aBytes, anAccessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return ReadNumber<uint16_t>(aBytes, anAccessor.normalized);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<uint32_t>(aBytes, false);
         default: Raise("component type {} is not supported", anAccessor.componentType);
     }
@@ -30,12 +31,15 @@ double ReadComponent(const unsigned char* aBytes, const tinygltf::Accessor& anAc
 // One element of an accessor. Parts that it lacks read as 1, which suits a colour without alpha.
 struct Element {
     float operator[](size_t anIndex) const { return static_cast<float>(parts[anIndex]); }
-    Vector3 Mirrored(size_t aFirst = 0) const { return {-(*this)[aFirst], (*this)[aFirst + 1], (*this)[aFirst + 2]}; }
+    Vector3 Mirrored(size_t aFirst = 0) const {
+        return {-(*this)[aFirst], (*this)[aFirst + 1], (*this)[aFirst + 2]};
+    }
 
     std::array<double, 16> parts;
 };
 
-void ForEachElement(const tinygltf::Model& aModel, int anAccessor, FunctionRef<void(const Element&)> aVisitor) {
+void ForEachElement(const tinygltf::Model& aModel, int anAccessor,
+                    FunctionRef<void(const Element&)> aVisitor) {
     const tinygltf::Accessor& accessor = aModel.accessors.at(anAccessor);
     const tinygltf::BufferView& view = aModel.bufferViews.at(accessor.bufferView);
     const std::vector<unsigned char>& bytes = aModel.buffers.at(view.buffer).data;
@@ -59,19 +63,25 @@ void ForEachElement(const tinygltf::Model& aModel, int anAccessor, FunctionRef<v
 void AppendVertices(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive, Mesh& aMesh) {
     const size_t first = aMesh.positions.size();
     // A list that only some primitives have is padded for the others.
-    const auto read = [&]<class T>(const char* anAttribute, std::vector<T>& aList, T aPadding, auto aConvert) {
-        if (const auto accessor = aPrimitive.attributes.find(anAttribute); accessor != aPrimitive.attributes.end()) {
+    const auto read = [&]<class T>(const char* anAttribute, std::vector<T>& aList, T aPadding,
+                                   auto aConvert) {
+        if (const auto accessor = aPrimitive.attributes.find(anAttribute);
+            accessor != aPrimitive.attributes.end()) {
             aList.resize(first, aPadding);
-            ForEachElement(aModel, accessor->second, [&](const Element& anElement) { aList.push_back(aConvert(anElement)); });
+            ForEachElement(aModel, accessor->second,
+                           [&](const Element& anElement) { aList.push_back(aConvert(anElement)); });
         }
         if (!aList.empty()) aList.resize(aMesh.positions.size(), aPadding);
     };
     const auto mirrored = [](const Element& aPoint) { return aPoint.Mirrored(); };
     read("POSITION", aMesh.positions, Vector3::zero, mirrored);
     read("NORMAL", aMesh.normals, Vector3::up, mirrored);
-    read("TEXCOORD_0", aMesh.uvs, Vector2::zero, [](const Element& aUv) { return Vector2{aUv[0], 1.0f - aUv[1]}; });
-    read("COLOR_0", aMesh.colors, Color32::From(Color::white),
-         [](const Element& aColor) { return Color32::From({aColor[0], aColor[1], aColor[2], aColor[3]}); });
+    read("TEXCOORD_0", aMesh.uvs, Vector2::zero, [](const Element& aUv) {
+        return Vector2{aUv[0], 1.0f - aUv[1]};
+    });
+    read("COLOR_0", aMesh.colors, Color32::From(Color::white), [](const Element& aColor) {
+        return Color32::From({aColor[0], aColor[1], aColor[2], aColor[3]});
+    });
     read("WEIGHTS_0", aMesh.skin, Mesh::BoneWeights{}, [](const Element& aShares) {
         return Mesh::BoneWeights{.weights = {aShares[0], aShares[1], aShares[2], aShares[3]}};
     });
@@ -89,7 +99,8 @@ Asset<Mesh> ReadMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSourc
     mesh->name = aSource.name;
     std::map<std::map<std::string, int>, std::pair<size_t, size_t>> ranges;  // primitives may share vertices
     for (const tinygltf::Primitive& primitive : aSource.primitives) {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES) Raise("mesh \"{}\" is not made of triangles", aSource.name);
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
+            Raise("mesh \"{}\" is not made of triangles", aSource.name);
         if (!ranges.contains(primitive.attributes)) {
             const size_t first = mesh->positions.size();
             AppendVertices(aModel, primitive, *mesh);
@@ -98,7 +109,8 @@ Asset<Mesh> ReadMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSourc
         const auto range = ranges[primitive.attributes];
         std::vector<uint32_t>& indices = mesh->parts.emplace_back();
         const auto add = [&](double anIndex) {
-            if (!(anIndex >= 0 && anIndex < range.second)) Raise("mesh \"{}\" has an index out of range", aSource.name);
+            if (!(anIndex >= 0 && anIndex < range.second))
+                Raise("mesh \"{}\" has an index out of range", aSource.name);
             indices.push_back(static_cast<uint32_t>(range.first + anIndex));
         };
         if (primitive.indices >= 0) {
@@ -119,7 +131,8 @@ void ReadSkin(const tinygltf::Model& aModel, const tinygltf::Skin& aSkin, Mesh& 
     for (const int joint : aSkin.joints) aMesh.boneNames.push_back(aModel.nodes.at(joint).name);
     if (aSkin.inverseBindMatrices >= 0) {
         ForEachElement(aModel, aSkin.inverseBindMatrices, [&](const Element& aMatrix) {
-            aMesh.bindPoses.push_back({-aMatrix.Mirrored(0), aMatrix.Mirrored(4), aMatrix.Mirrored(8), aMatrix.Mirrored(12)});
+            aMesh.bindPoses.push_back(
+                {-aMatrix.Mirrored(0), aMatrix.Mirrored(4), aMatrix.Mirrored(8), aMatrix.Mirrored(12)});
         });
     }
     aMesh.bindPoses.resize(aMesh.boneNames.size());
@@ -132,7 +145,8 @@ Asset<Model> Model::Load(const ResourceFile& aFile) {
     tinygltf::Model source;
     std::string error;
     std::string warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&source, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&source, &error, &warning,
+                                                   reinterpret_cast<const unsigned char*>(bytes.data()),
                                                    static_cast<unsigned>(bytes.size()))) {
         Raise("{}", error.substr(0, error.find('\n')));
     }
@@ -140,7 +154,8 @@ Asset<Model> Model::Load(const ResourceFile& aFile) {
     auto model = MakeAsset<Model>();
     for (const tinygltf::Mesh& mesh : source.meshes) model->meshes.push_back(ReadMesh(source, mesh));
     for (const tinygltf::Node& node : source.nodes) {
-        if (node.mesh >= 0 && node.skin >= 0) ReadSkin(source, source.skins.at(node.skin), *model->meshes.at(node.mesh));
+        if (node.mesh >= 0 && node.skin >= 0)
+            ReadSkin(source, source.skins.at(node.skin), *model->meshes.at(node.mesh));
     }
     return model;
 }

@@ -10,21 +10,25 @@ using Kind = TypeInfo::Kind;
 bool NeedsWalk(const TypeInfo& aType) {
     static std::unordered_map<const TypeInfo*, bool> known;
     if (const auto [entry, isNew] = known.try_emplace(&aType, true); !isNew) return entry->second;
-    bool needed = aType.handle || aType.kind == Kind::Optional || (aType.element && NeedsWalk(aType.element()));
+    bool needed =
+        aType.handle || aType.kind == Kind::Optional || (aType.element && NeedsWalk(aType.element()));
     for (const FieldInfo& field : aType.fields) needed = needed || NeedsWalk(field.type());
     return known[&aType] = needed;
 }
 
 const ComponentClass& ClassOf(const Component& aComponent) {
     const ComponentClass* entry = ComponentRegistry::Find(typeid(aComponent));
-    if (!entry) Raise("{}: {} is not registered, so it cannot be copied", aComponent.Object().Path(), aComponent.ClassName());
+    if (!entry)
+        Raise("{}: {} is not registered, so it cannot be copied", aComponent.Object().Path(),
+              aComponent.ClassName());
     return *entry;
 }
 
 }  // namespace
 
 SceneObject& ObjectCopier::Copy(const SceneObject& aSource, SceneObject* aParent) {
-    if (aParent && !aParent->IsAlive()) Raise("\"{}\" cannot be copied under a destroyed object", aSource.name);
+    if (aParent && !aParent->IsAlive())
+        Raise("\"{}\" cannot be copied under a destroyed object", aSource.name);
     aSource.Walk(SceneObject::Search::IncludeInactive, [](SceneObject& anObject) {
         for (const auto& component : anObject.components) ClassOf(*component);
     });
@@ -63,7 +67,8 @@ SceneObject& ObjectCopier::CopyStructure(const SceneObject& aSource, SceneObject
 }
 
 void ObjectCopier::CopyFields(const TypeInfo& aType, void* aTarget, void* aSource) {
-    for (const FieldInfo& field : aType.fields) CopyValue(field.type(), field.locate(aTarget), field.locate(aSource));
+    for (const FieldInfo& field : aType.fields)
+        CopyValue(field.type(), field.locate(aTarget), field.locate(aSource));
 }
 
 void ObjectCopier::CopyValue(const TypeInfo& aType, void* aTarget, void* aSource) {
@@ -78,7 +83,8 @@ void ObjectCopier::CopyValue(const TypeInfo& aType, void* aTarget, void* aSource
     } else if (aType.add) {
         aType.reset(aTarget);
         aType.each(aSource, [&](std::string_view aKey, void* aFrom) {
-            aType.add(aTarget, aKey, [&](std::string_view, void* aTo) { CopyValue(aType.element(), aTo, aFrom); });
+            aType.add(aTarget, aKey,
+                      [&](std::string_view, void* aTo) { CopyValue(aType.element(), aTo, aFrom); });
         });
     } else {
         std::vector<void*> sources;

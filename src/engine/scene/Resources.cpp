@@ -99,7 +99,8 @@ std::vector<std::string> Resources::Missing() {
 
 void Resources::ReleaseUnused() {
     // Dropping a material may leave its textures unused in turn.
-    while (std::erase_if(TheLibrary().loaded, [](const auto& anEntry) { return anEntry.second.use_count() <= 1; })) {
+    while (std::erase_if(TheLibrary().loaded,
+                         [](const auto& anEntry) { return anEntry.second.use_count() <= 1; })) {
     }
 }
 

@@ -30,7 +30,8 @@ Handle<SceneObject> SceneObject::Instantiate(SceneObject* aParent) const {
     return copy;
 }
 
-Handle<SceneObject> SceneObject::Instantiate(Vector3 aPosition, Quaternion aRotation, SceneObject* aParent) const {
+Handle<SceneObject> SceneObject::Instantiate(Vector3 aPosition, Quaternion aRotation,
+                                             SceneObject* aParent) const {
     const Handle<SceneObject> copy = ObjectCopier::Copy(*this, aParent);
     copy->SetPose(aPosition, aRotation);
     copy->Wake();
@@ -125,7 +126,8 @@ void SceneObject::RefreshActivity() {
     snapshot.Visit([](Component& aComponent) { aComponent.Reconcile(); });
 }
 
-// The whole subtree changes before any hook runs, so a parent's hook finds its children as it will leave them.
+// The whole subtree changes before any hook runs, so a parent's hook finds its children as it will leave
+// them.
 bool SceneObject::UpdateActiveFlags() {
     const bool shouldBeActive = activeSelf && !dormant && IsAlive() && (!parent || parent->active);
     if (active == shouldBeActive) return false;
@@ -162,7 +164,9 @@ void SceneObject::SetParent(SceneObject* aParent, Keep aKeep) {
         SetPose(position, turn);
         SetLocalScale(Vector3::one);
         const Vector3 inherited = WorldScale();
-        const auto share = [&](int anAxis) { return inherited[anAxis] != 0.0f ? scale[anAxis] / inherited[anAxis] : 1.0f; };
+        const auto share = [&](int anAxis) {
+            return inherited[anAxis] != 0.0f ? scale[anAxis] / inherited[anAxis] : 1.0f;
+        };
         SetLocalScale({share(0), share(1), share(2)});
     }
 

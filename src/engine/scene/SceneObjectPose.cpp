@@ -69,7 +69,8 @@ void SceneObject::SetLocalEulerAngles(Vector3 anAngles) {
 }
 
 Vector3 SceneObject::EulerAngles() const {
-    return !parent || parent->Rotation() == Quaternion::identity ? LocalEulerAngles() : Rotation().EulerAngles();
+    return !parent || parent->Rotation() == Quaternion::identity ? LocalEulerAngles()
+                                                                 : Rotation().EulerAngles();
 }
 
 void SceneObject::SetEulerAngles(Vector3 anAngles) {

@@ -11,13 +11,19 @@ constexpr float shortestStep = 1e-4f;
 std::function<LocalDateTime()> calendar;
 
 LocalDateTime FromParts(const std::tm& aParts) {
-    return {aParts.tm_year + 1900, aParts.tm_mon + 1, aParts.tm_mday, aParts.tm_hour, aParts.tm_min, aParts.tm_sec};
+    return {aParts.tm_year + 1900, aParts.tm_mon + 1, aParts.tm_mday,
+            aParts.tm_hour,        aParts.tm_min,     aParts.tm_sec};
 }
 
 }  // namespace
 
 int64_t LocalDateTime::ToSeconds() const {
-    std::tm parts{.tm_sec = second, .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+    std::tm parts{.tm_sec = second,
+                  .tm_min = minute,
+                  .tm_hour = hour,
+                  .tm_mday = day,
+                  .tm_mon = month - 1,
+                  .tm_year = year - 1900};
     return timegm(&parts);
 }
 

@@ -35,13 +35,17 @@ std::vector<std::unique_ptr<Timers::Entry>>& Timers::Entries() {
 
 RoutineId Timers::Start(Behaviour& anOwner, Routine aRoutine, std::string_view aName) {
     static unsigned long long lastId = 0;
-    Entry& entry = *Entries().emplace_back(new Entry{&anOwner, std::string(aName), RoutineId{++lastId}, aRoutine.Release()});
+    Entry& entry = *Entries().emplace_back(
+        new Entry{&anOwner, std::string(aName), RoutineId{++lastId}, aRoutine.Release()});
     Resume(entry);
     return entry.id;
 }
 
-void Timers::Schedule(Behaviour& anOwner, float aSeconds, std::string_view aName, std::function<void()> aCall) {
-    Entries().emplace_back(new Entry{.owner = &anOwner, .name = std::string(aName), .call = std::move(aCall),
+void Timers::Schedule(Behaviour& anOwner, float aSeconds, std::string_view aName,
+                      std::function<void()> aCall) {
+    Entries().emplace_back(new Entry{.owner = &anOwner,
+                                     .name = std::string(aName),
+                                     .call = std::move(aCall),
                                      .dueTime = Time::gameTime + aSeconds});
 }
 

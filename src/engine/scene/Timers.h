@@ -19,7 +19,8 @@ public:
     };
 
     static RoutineId Start(Behaviour& anOwner, Routine aRoutine, std::string_view aName);
-    static void Schedule(Behaviour& anOwner, float aSeconds, std::string_view aName, std::function<void()> aCall);
+    static void Schedule(Behaviour& anOwner, float aSeconds, std::string_view aName,
+                         std::function<void()> aCall);
     static void Stop(const Filter& aFilter);
     static bool Any(const Filter& aFilter);
 

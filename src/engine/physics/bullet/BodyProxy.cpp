@@ -77,8 +77,10 @@ void BodyProxy::Update() {
 void BodyProxy::FollowObject() {
     const Pose pose{owner.Object().Position(), owner.Object().Rotation()};
     if (pose == shown) return;
-    if (pose.position != shown.position) previous.position = current.position = written.position = pose.position;
-    if (pose.rotation != shown.rotation) previous.rotation = current.rotation = written.rotation = pose.rotation;
+    if (pose.position != shown.position)
+        previous.position = current.position = written.position = pose.position;
+    if (pose.rotation != shown.rotation)
+        previous.rotation = current.rotation = written.rotation = pose.rotation;
     shown = pose;
     Teleport();
     if (!rigid.getBroadphaseHandle()) return;
@@ -101,15 +103,17 @@ void BodyProxy::Rebuild() {
     Withdraw();
     BuildShape();
 
-    // Bullet's solver gives way to a heavy body even where an axis is locked, so a body that cannot move at all
-    // is made immovable in earnest.
+    // Bullet's solver gives way to a heavy body even where an axis is locked, so a body that cannot move at
+    // all is made immovable in earnest.
     const Vector3 moves = Freedom(owner.positionLocks);
     const Vector3 turns = Freedom(owner.rotationLocks);
     free = !owner.isKinematic && moves + turns != Vector3::zero;
 
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     const bool isSimple = shapes.size() == 1 && &solid.colliders[0]->collider.Object() == &owner.Object();
-    if (free) (isSimple ? shapes[0]->Solid() : *rigid.getCollisionShape()).calculateLocalInertia(owner.mass, inertia);
+    if (free)
+        (isSimple ? shapes[0]->Solid() : *rigid.getCollisionShape())
+            .calculateLocalInertia(owner.mass, inertia);
     rigid.setMassProps(free ? owner.mass : 0.0f, inertia);
     rigid.setLinearFactor(ToBullet(moves));
     rigid.setAngularFactor(ToBullet(turns));
@@ -168,11 +172,14 @@ Vector3 BodyProxy::WorldCenter() const {
 
 void BodyProxy::BeforeStep(float aStep) {
     previous = current;
-    const Vector3 pull = std::exchange(acceleration, {}) + (owner.useGravity ? PhysicsWorld::Get().gravity : Vector3::zero);
+    const Vector3 pull =
+        std::exchange(acceleration, {}) + (owner.useGravity ? PhysicsWorld::Get().gravity : Vector3::zero);
     const Vector3 twist = std::exchange(spinAcceleration, {});
     if (free && rigid.isActive()) {
-        SetVelocity((FromBullet(rigid.getLinearVelocity()) + pull * aStep) * Clamp01(1.0f - owner.drag * aStep));
-        const Vector3 spin = (FromBullet(rigid.getAngularVelocity()) + twist * aStep) * Clamp01(1.0f - owner.angularDrag * aStep);
+        SetVelocity((FromBullet(rigid.getLinearVelocity()) + pull * aStep) *
+                    Clamp01(1.0f - owner.drag * aStep));
+        const Vector3 spin = (FromBullet(rigid.getAngularVelocity()) + twist * aStep) *
+                             Clamp01(1.0f - owner.angularDrag * aStep);
         SetSpin(ClampLength(spin, owner.maxAngularVelocity));
     }
     velocityBeforeSolver = FromBullet(rigid.getLinearVelocity());
@@ -193,15 +200,18 @@ void BodyProxy::StopShortOfWalls() {
     const Vector3 from = WorldCenter();
     const Vector3 travel = FromBullet(rigid.getWorldTransform().getOrigin()) - from;
     if (solid.colliders.empty() || travel.Length() < 0.5f * innerRadius) return;
-    const RayHit hit = PhysicsWorld::Get().Nearest({from, travel}, travel.Length(), [&](const ColliderProxy& anOther) {
-        return (!anOther.body || (owner.continuousCollision && anOther.body != &owner)) && solid.colliders[0]->Interacts(anOther);
-    });
+    const RayHit hit =
+        PhysicsWorld::Get().Nearest({from, travel}, travel.Length(), [&](const ColliderProxy& anOther) {
+            return (!anOther.body || (owner.continuousCollision && anOther.body != &owner)) &&
+                   solid.colliders[0]->Interacts(anOther);
+        });
     if (hit) rigid.getWorldTransform().setOrigin(ToBullet(hit.point + hit.normal * (0.5f * innerRadius)));
 }
 
 void BodyProxy::ShowPose(float aBlend) {
     const bool between = owner.interpolate && aBlend < 1.0f && previous != current;
-    const Pose pose = between ? Pose{Lerp(previous.position, current.position, aBlend), Lerp(previous.rotation, current.rotation, aBlend)}
+    const Pose pose = between ? Pose{Lerp(previous.position, current.position, aBlend),
+                                     Lerp(previous.rotation, current.rotation, aBlend)}
                               : current;
     if (pose == written) return;
     written = pose;

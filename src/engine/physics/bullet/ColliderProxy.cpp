@@ -19,7 +19,8 @@ constexpr float placeTolerance = 5e-3f;
 Vector3 UsableScale(const SceneObject& anObject) {
     constexpr float least = 1e-4f;
     Vector3 scale = anObject.WorldScale();
-    for (int axis = 0; axis < 3; ++axis) scale[axis] = Sign(scale[axis]) * std::max(least, std::abs(scale[axis]));
+    for (int axis = 0; axis < 3; ++axis)
+        scale[axis] = Sign(scale[axis]) * std::max(least, std::abs(scale[axis]));
     return scale;
 }
 
@@ -32,7 +33,8 @@ Handle<RigidBody> BodyAbove(SceneObject* anObject) {
 
 bool Differ(const btTransform& aLeft, const btTransform& aRight) {
     const btMatrix3x3 turn = aLeft.getBasis() - aRight.getBasis();
-    return aLeft.getOrigin().distance(aRight.getOrigin()) + turn[0].length() + turn[1].length() > placeTolerance;
+    return aLeft.getOrigin().distance(aRight.getOrigin()) + turn[0].length() + turn[1].length() >
+           placeTolerance;
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ void ColliderProxy::NoteChanged() {
 void ColliderProxy::Update() {
     noted = false;
     if (id == 0) return;
-    if (changed || Distance(UsableScale(collider.Object()), scale) > scaleTolerance * scale.Length()) Rebuild();
+    if (changed || Distance(UsableScale(collider.Object()), scale) > scaleTolerance * scale.Length())
+        Rebuild();
     if (shape) Place();
 }
 
@@ -116,8 +119,9 @@ void ColliderProxy::Place() {
     if (collider.IsTrigger()) return;
     if (body) {
         const SceneObject& carrier = body->Object();
-        const btTransform place = &carrier == &object ? ToBullet(Scale(collider.ShapeCenter(), scale), Quaternion::identity)
-                                                      : ToBullet(carrier.Position(), carrier.Rotation()).inverseTimes(pose);
+        const btTransform place = &carrier == &object
+                                      ? ToBullet(Scale(collider.ShapeCenter(), scale), Quaternion::identity)
+                                      : ToBullet(carrier.Position(), carrier.Rotation()).inverseTimes(pose);
         if (Differ(place, placeInBody)) {
             placeInBody = place;
             body->Proxy().NoteChanged();
@@ -136,13 +140,21 @@ RayHit ColliderProxy::RayCast(const Ray& aRay, float aLength) const {
     const btVector3 origin = ToBullet(aRay.origin);
     const float reach = std::min(aLength, origin.distance(box.Center()) + box.Extents().length() + 1.0f);
     const btTransform& pose = probe.getWorldTransform();
-    const auto hit = shape->RayCast(FromBullet(pose.invXform(origin)), FromBullet(ToBullet(aRay.direction) * pose.getBasis()), reach);
+    const auto hit = shape->RayCast(FromBullet(pose.invXform(origin)),
+                                    FromBullet(ToBullet(aRay.direction) * pose.getBasis()), reach);
     if (!hit) return {};
-    return {aRay.PointAt(hit->distance), FromBullet(pose.getBasis() * ToBullet(hit->normal)), hit->distance, collider,
-            collider.Object(), body};
+    return {aRay.PointAt(hit->distance),
+            FromBullet(pose.getBasis() * ToBullet(hit->normal)),
+            hit->distance,
+            collider,
+            collider.Object(),
+            body};
 }
 
 bool ColliderProxy::Interacts(const ColliderProxy& anOther) const {
-    const auto ignores = [](const ColliderProxy& aProxy, uint64_t anId) { return std::ranges::count(aProxy.ignored, anId) > 0; };
-    return (PhysicsWorld::Get().layerMatrix[layer] & MaskOf(anOther.layer)) && !ignores(*this, anOther.id) && !ignores(anOther, id);
+    const auto ignores = [](const ColliderProxy& aProxy, uint64_t anId) {
+        return std::ranges::count(aProxy.ignored, anId) > 0;
+    };
+    return (PhysicsWorld::Get().layerMatrix[layer] & MaskOf(anOther.layer)) && !ignores(*this, anOther.id) &&
+           !ignores(anOther, id);
 }

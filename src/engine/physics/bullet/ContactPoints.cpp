@@ -34,13 +34,16 @@ float Combined(float aFirst, float aSecond, Combine aWay) {
 
 // Each triangle is tested by itself, so a body sliding over a seam would meet the next one edge on and stop
 // dead. The face's own normal, on the body's side, lets it slide on.
-void UseFaceNormal(btManifoldPoint& aPoint, const btCollisionObjectWrapper& aSide, const btCollisionObjectWrapper& anOther, float aSign) {
+void UseFaceNormal(btManifoldPoint& aPoint, const btCollisionObjectWrapper& aSide,
+                   const btCollisionObjectWrapper& anOther, float aSign) {
     if (aSide.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return;
     const auto& triangle = static_cast<const btTriangleShape&>(*aSide.getCollisionShape());
     const btVector3* corners = triangle.m_vertices1;
-    btVector3 normal = aSide.getWorldTransform().getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    btVector3 normal =
+        aSide.getWorldTransform().getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
     if (normal.fuzzyZero()) return;
-    const btVector3 toOther = anOther.getCollisionObject()->getWorldTransform().getOrigin() - aSide.getWorldTransform() * corners[0];
+    const btVector3 toOther = anOther.getCollisionObject()->getWorldTransform().getOrigin() -
+                              aSide.getWorldTransform() * corners[0];
     normal = normal.normalized() * (aSign * Sign(normal.dot(toOther)));
     aPoint.m_distance1 *= std::max(0.0f, normal.dot(aPoint.m_normalWorldOnB));
     aPoint.m_normalWorldOnB = normal;
@@ -54,8 +57,10 @@ bool PrepareContactPoint(btManifoldPoint& aPoint, const btCollisionObjectWrapper
     aPoint.m_partId1 = ColliderIndex(aSideB);
     const PhysicMaterial& a = MaterialOf(*aSideA, aPoint.m_partId0);
     const PhysicMaterial& b = MaterialOf(*aSideB, aPoint.m_partId1);
-    aPoint.m_combinedFriction = Combined(a.friction, b.friction, std::max(a.frictionCombine, b.frictionCombine));
-    aPoint.m_combinedRestitution = Combined(a.bounciness, b.bounciness, std::max(a.bounceCombine, b.bounceCombine));
+    aPoint.m_combinedFriction =
+        Combined(a.friction, b.friction, std::max(a.frictionCombine, b.frictionCombine));
+    aPoint.m_combinedRestitution =
+        Combined(a.bounciness, b.bounciness, std::max(a.bounceCombine, b.bounceCombine));
     UseFaceNormal(aPoint, *aSideB, *aSideA, 1.0f);
     UseFaceNormal(aPoint, *aSideA, *aSideB, -1.0f);
     return true;

@@ -27,7 +27,8 @@ std::vector<Plane> PlanesAround(const Bounds& aBounds) {
     return planes;
 }
 
-std::optional<Hit> EnterPlanes(const std::vector<Plane>& aPlanes, Vector3 anOrigin, Vector3 aDirection, float aLength) {
+std::optional<Hit> EnterPlanes(const std::vector<Plane>& aPlanes, Vector3 anOrigin, Vector3 aDirection,
+                               float aLength) {
     std::optional<Hit> entry;
     float exit = aLength;
     for (const Plane& plane : aPlanes) {
@@ -35,7 +36,8 @@ std::optional<Hit> EnterPlanes(const std::vector<Plane>& aPlanes, Vector3 anOrig
         const float climb = Dot(plane.normal, aDirection);
         if (height > 0.0f && climb >= 0.0f) return std::nullopt;
         if (climb > 0.0f) exit = std::min(exit, -height / climb);
-        if (height > 0.0f && (!entry || -height / climb > entry->distance)) entry = Hit{-height / climb, plane.normal};
+        if (height > 0.0f && (!entry || -height / climb > entry->distance))
+            entry = Hit{-height / climb, plane.normal};
     }
     return entry && entry->distance <= exit ? entry : std::nullopt;
 }
@@ -59,16 +61,20 @@ Vector3 Reciprocal(Vector3 aScale) {
 struct HullData {
     explicit HullData(const Mesh& aMesh) : planes(PlanesAround(aMesh.bounds)) {
         btConvexHullComputer hull;
-        hull.compute(&aMesh.positions[0].x, sizeof(Vector3), static_cast<int>(aMesh.positions.size()), 0.0f, 0.0f);
+        hull.compute(&aMesh.positions[0].x, sizeof(Vector3), static_cast<int>(aMesh.positions.size()), 0.0f,
+                     0.0f);
         for (int i = 0; i < hull.vertices.size(); ++i) points.push_back(FromBullet(hull.vertices[i]));
         for (int face = 0; face < hull.faces.size(); ++face) {
             const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
             const Vector3 corner = points[first->getSourceVertex()];
             Vector3 area;
-            for (const auto* edge = first->getNextEdgeOfFace(); edge != first; edge = edge->getNextEdgeOfFace()) {
-                area += Cross(points[edge->getSourceVertex()] - corner, points[edge->getTargetVertex()] - corner);
+            for (const auto* edge = first->getNextEdgeOfFace(); edge != first;
+                 edge = edge->getNextEdgeOfFace()) {
+                area +=
+                    Cross(points[edge->getSourceVertex()] - corner, points[edge->getTargetVertex()] - corner);
             }
-            if (const Vector3 normal = area.Normalized(); normal != Vector3::zero) planes.push_back({normal, Dot(normal, corner)});
+            if (const Vector3 normal = area.Normalized(); normal != Vector3::zero)
+                planes.push_back({normal, Dot(normal, corner)});
         }
     }
 
@@ -79,8 +85,9 @@ struct HullData {
 struct TriangleData {
     explicit TriangleData(const Mesh& aMesh) : positions(aMesh.positions) {
         for (const auto& part : aMesh.parts) indices.insert(indices.end(), part.begin(), part.end());
-        array = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
-                                                             static_cast<int>(positions.size()), &positions[0].x, sizeof(Vector3));
+        array = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
+            static_cast<int>(positions.size()), &positions[0].x, sizeof(Vector3));
         tree = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
     }
 
@@ -108,7 +115,8 @@ std::shared_ptr<Data> Cached(const Mesh& aMesh, std::shared_ptr<Data> MeshData::
 }
 
 struct BoxShape final : PhysicsShape {
-    explicit BoxShape(Vector3 aHalfSize) : solid(ToBullet(aHalfSize)), planes(PlanesAround({{}, aHalfSize})) {}
+    explicit BoxShape(Vector3 aHalfSize)
+        : solid(ToBullet(aHalfSize)), planes(PlanesAround({{}, aHalfSize})) {}
     btCollisionShape& Solid() override { return solid; }
     std::optional<Hit> RayCast(Vector3 anOrigin, Vector3 aDirection, float aLength) const override {
         return EnterPlanes(planes, anOrigin, aDirection, aLength);
@@ -138,10 +146,13 @@ struct CapsuleShape final : PhysicsShape {
         axis[solid->getUpAxis()] = 1.0f;
         if (Distance(anOrigin, axis * Clamp(Dot(anOrigin, axis), -half, half)) <= radius) return std::nullopt;
 
-        std::optional<Hit> best = EnterBall(radius, ProjectOnPlane(anOrigin, axis), ProjectOnPlane(aDirection, axis), aLength);
+        std::optional<Hit> best =
+            EnterBall(radius, ProjectOnPlane(anOrigin, axis), ProjectOnPlane(aDirection, axis), aLength);
         if (best && std::abs(Dot(anOrigin + aDirection * best->distance, axis)) > half) best.reset();
         for (const float end : {-half, half}) {
-            if (const auto cap = EnterBall(radius, anOrigin - axis * end, aDirection, best ? best->distance : aLength)) best = cap;
+            if (const auto cap =
+                    EnterBall(radius, anOrigin - axis * end, aDirection, best ? best->distance : aLength))
+                best = cap;
         }
         return best;
     }
@@ -153,7 +164,8 @@ struct CapsuleShape final : PhysicsShape {
 struct ScaledShape : PhysicsShape {
     explicit ScaledShape(Vector3 aScale) : unscale(Reciprocal(aScale)) {}
     std::optional<Hit> RayCast(Vector3 anOrigin, Vector3 aDirection, float aLength) const final {
-        std::optional<Hit> hit = RayCastUnscaled(Scale(anOrigin, unscale), Scale(aDirection, unscale), aLength);
+        std::optional<Hit> hit =
+            RayCastUnscaled(Scale(anOrigin, unscale), Scale(aDirection, unscale), aLength);
         if (hit) hit->normal = Scale(hit->normal, unscale).Normalized();
         return hit;
     }
@@ -191,9 +203,11 @@ struct TrianglesShape final : ScaledShape {
         : ScaledShape(aScale), data(std::move(aData)), solid(data->tree.get(), ToBullet(aScale)) {}
     btCollisionShape& Solid() override { return solid; }
     std::optional<Hit> RayCastUnscaled(Vector3 anOrigin, Vector3 aDirection, float aLength) const override {
-        Nearest nearest(ToBullet(anOrigin), ToBullet(anOrigin + aDirection * aLength), btTriangleRaycastCallback::kF_FilterBackfaces);
+        Nearest nearest(ToBullet(anOrigin), ToBullet(anOrigin + aDirection * aLength),
+                        btTriangleRaycastCallback::kF_FilterBackfaces);
         data->tree->performRaycast(&nearest, nearest.m_from, nearest.m_to);
-        return nearest.normal ? std::optional(Hit{nearest.m_hitFraction * aLength, *nearest.normal}) : std::nullopt;
+        return nearest.normal ? std::optional(Hit{nearest.m_hitFraction * aLength, *nearest.normal})
+                              : std::nullopt;
     }
 
     std::shared_ptr<TriangleData> data;

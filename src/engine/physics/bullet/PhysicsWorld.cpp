@@ -31,7 +31,8 @@ struct RayWalk {
         if (aNode.isinternal()) {
             Visit(*aNode.childs[0]);
             Visit(*aNode.childs[1]);
-        } else if (const auto& proxy = *static_cast<ColliderProxy*>(aNode.data); !proxy.collider.IsTrigger()) {
+        } else if (const auto& proxy = *static_cast<ColliderProxy*>(aNode.data);
+                   !proxy.collider.IsTrigger()) {
             visitor(proxy);
         }
     }
@@ -47,7 +48,8 @@ void VisitBox(const btDbvtNode& aNode, const btDbvtVolume& aBox, FunctionRef<voi
     if (aNode.isinternal()) {
         VisitBox(*aNode.childs[0], aBox, aVisitor);
         VisitBox(*aNode.childs[1], aBox, aVisitor);
-    } else if (auto& proxy = *static_cast<ColliderProxy*>(aNode.data); !proxy.collider.IsTrigger() && Intersect(proxy.box, aBox)) {
+    } else if (auto& proxy = *static_cast<ColliderProxy*>(aNode.data);
+               !proxy.collider.IsTrigger() && Intersect(proxy.box, aBox)) {
         aVisitor(proxy);
     }
 }
@@ -68,7 +70,8 @@ PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     gContactAddedCallback = PrepareContactPoint;
 }
 
-bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* aFirst, const btCollisionObject* aSecond) {
+bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* aFirst,
+                                              const btCollisionObject* aSecond) {
     if (!aFirst->isActive() && !aSecond->isActive()) return false;
     for (const ColliderProxy* first : SolidOf(*aFirst).colliders) {
         for (const ColliderProxy* second : SolidOf(*aSecond).colliders) {
@@ -112,14 +115,19 @@ void PhysicsWorld::WakeAround(const btCollisionObject& anObject) {
     for (BodyProxy* body : bodies) {
         if (!body->IsFree() || body->rigid.isActive()) continue;
         const btBroadphaseProxy& sleeper = *body->rigid.getBroadphaseHandle();
-        if (TestAabbAgainstAabb2(around.m_aabbMin, around.m_aabbMax, sleeper.m_aabbMin, sleeper.m_aabbMax)) body->Wake();
+        if (TestAabbAgainstAabb2(around.m_aabbMin, around.m_aabbMax, sleeper.m_aabbMin, sleeper.m_aabbMax))
+            body->Wake();
     }
 }
 
-void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength, FunctionRef<void(const ColliderProxy&)> aVisitor) const {
+void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength,
+                            FunctionRef<void(const ColliderProxy&)> aVisitor) const {
     if (!queryTree.m_root || aRay.direction == Vector3::zero) return;
-    const auto inverse = [&](int anAxis) { return aRay.direction[anAxis] != 0.0f ? 1.0f / aRay.direction[anAxis] : BT_LARGE_FLOAT; };
-    RayWalk{ToBullet(aRay.origin), {inverse(0), inverse(1), inverse(2)}, aLength, aVisitor}.Visit(*queryTree.m_root);
+    const auto inverse = [&](int anAxis) {
+        return aRay.direction[anAxis] != 0.0f ? 1.0f / aRay.direction[anAxis] : BT_LARGE_FLOAT;
+    };
+    RayWalk{ToBullet(aRay.origin), {inverse(0), inverse(1), inverse(2)}, aLength, aVisitor}.Visit(
+        *queryTree.m_root);
 }
 
 RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, Filter aFilter) const {
@@ -138,14 +146,16 @@ void PhysicsWorld::InBox(const btDbvtVolume& aBox, FunctionRef<void(ColliderProx
     if (queryTree.m_root) VisitBox(*queryTree.m_root, aBox, aVisitor);
 }
 
-std::optional<PhysicsWorld::Overlap> PhysicsWorld::Overlapping(btCollisionObject& aFirst, btCollisionObject& aSecond) {
+std::optional<PhysicsWorld::Overlap> PhysicsWorld::Overlapping(btCollisionObject& aFirst,
+                                                               btCollisionObject& aSecond) {
     struct Deepest final : btCollisionWorld::ContactResultCallback {
         btScalar addSingleResult(btManifoldPoint& aPoint, const btCollisionObjectWrapper* aSideA, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {
             const float depth = -aPoint.getDistance();
             if (depth >= 0.0f && (!overlap || depth > overlap->depth)) {
                 const float side = aSideA->getCollisionObject() == first ? 1.0f : -1.0f;
-                overlap = Overlap{FromBullet(aPoint.m_positionWorldOnB), FromBullet(aPoint.m_normalWorldOnB) * side, depth};
+                overlap = Overlap{FromBullet(aPoint.m_positionWorldOnB),
+                                  FromBullet(aPoint.m_normalWorldOnB) * side, depth};
             }
             return 0.0f;
         }

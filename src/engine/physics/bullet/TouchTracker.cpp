@@ -37,15 +37,18 @@ void TellListeners(Collider& aCollider, RigidBody* aBody, FunctionRef<void(Liste
 
 }  // namespace
 
-TouchTracker::Touch& TouchTracker::Add(const ColliderProxy& aFirst, const ColliderProxy& aSecond, Vector3 aNormal) {
+TouchTracker::Touch& TouchTracker::Add(const ColliderProxy& aFirst, const ColliderProxy& aSecond,
+                                       Vector3 aNormal) {
     if (aFirst.id > aSecond.id) return Add(aSecond, aFirst, -aNormal);
     const auto sideOf = [](const ColliderProxy& aProxy) {
-        return Side{aProxy.collider, aProxy.body, aProxy.body ? aProxy.body->Proxy().velocityBeforeSolver : Vector3::zero};
+        return Side{aProxy.collider, aProxy.body,
+                    aProxy.body ? aProxy.body->Proxy().velocityBeforeSolver : Vector3::zero};
     };
     const std::pair ids(aFirst.id, aSecond.id);
     const auto place = std::ranges::lower_bound(now, ids, {}, &Touch::ids);
     if (place != now.end() && place->ids == ids) return *place;
-    return *now.insert(place, {.ids = ids, .first = sideOf(aFirst), .second = sideOf(aSecond), .normal = aNormal});
+    return *now.insert(place,
+                       {.ids = ids, .first = sideOf(aFirst), .second = sideOf(aSecond), .normal = aNormal});
 }
 
 void TouchTracker::CollectContacts(btDispatcher& aDispatcher) {
@@ -54,7 +57,8 @@ void TouchTracker::CollectContacts(btDispatcher& aDispatcher) {
         const btManifoldPoint* point = FirstTouching(manifold);
         if (!point) continue;
         Touch& touch = Add(*SolidOf(*manifold.getBody0()).colliders[point->m_partId0],
-                           *SolidOf(*manifold.getBody1()).colliders[point->m_partId1], FromBullet(point->m_normalWorldOnB));
+                           *SolidOf(*manifold.getBody1()).colliders[point->m_partId1],
+                           FromBullet(point->m_normalWorldOnB));
         touch.point = FromBullet(point->m_positionWorldOnB);
         touch.resting = !manifold.getBody0()->isActive() && !manifold.getBody1()->isActive();
     }
@@ -65,7 +69,8 @@ void TouchTracker::CollectOverlaps(PhysicsWorld& aWorld) {
         aWorld.InBox(trigger->box, [&](ColliderProxy& anOther) {
             const bool related = trigger->body && trigger->body == anOther.body;
             if (related || (!trigger->body && !Travels(anOther)) || !trigger->Interacts(anOther)) return;
-            if (aWorld.Overlapping(trigger->probe, anOther.probe)) Add(*trigger, anOther, {}).isOverlap = true;
+            if (aWorld.Overlapping(trigger->probe, anOther.probe))
+                Add(*trigger, anOther, {}).isOverlap = true;
         });
     }
 }
@@ -90,7 +95,8 @@ void TouchTracker::Tell(const Touch& aTouch, Change aChange) {
     Tell(aTouch.second, aTouch.first, aTouch, -aTouch.normal, aChange);
 }
 
-void TouchTracker::Tell(const Side& aSide, const Side& anOther, const Touch& aTouch, Vector3 aNormal, Change aChange) {
+void TouchTracker::Tell(const Side& aSide, const Side& anOther, const Touch& aTouch, Vector3 aNormal,
+                        Change aChange) {
     Collider* other = anOther.collider;
     if (!aSide.collider || (!other && (aTouch.isOverlap || aChange != Change::End))) return;
     if (aTouch.isOverlap) {
@@ -108,7 +114,9 @@ void TouchTracker::Tell(const Side& aSide, const Side& anOther, const Touch& aTo
                           .colliderObject = otherObject,
                           .object = anOther.body ? &anOther.body->Object() : otherObject,
                           .body = anOther.body};
-    constexpr std::array hooks{&ContactListener::OnContactBegin, &ContactListener::OnContactStay, &ContactListener::OnContactEnd};
-    TellListeners<ContactListener>(*aSide.collider, aSide.body,
-                                   [&](ContactListener& aListener) { (aListener.*hooks[static_cast<size_t>(aChange)])(contact); });
+    constexpr std::array hooks{&ContactListener::OnContactBegin, &ContactListener::OnContactStay,
+                               &ContactListener::OnContactEnd};
+    TellListeners<ContactListener>(*aSide.collider, aSide.body, [&](ContactListener& aListener) {
+        (aListener.*hooks[static_cast<size_t>(aChange)])(contact);
+    });
 }

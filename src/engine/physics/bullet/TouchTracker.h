@@ -38,7 +38,8 @@ private:
 
     Touch& Add(const ColliderProxy& aFirst, const ColliderProxy& aSecond, Vector3 aNormal);
     static void Tell(const Touch& aTouch, Change aChange);
-    static void Tell(const Side& aSide, const Side& anOther, const Touch& aTouch, Vector3 aNormal, Change aChange);
+    static void Tell(const Side& aSide, const Side& anOther, const Touch& aTouch, Vector3 aNormal,
+                     Change aChange);
 
     std::vector<Touch> now, before;
 };
