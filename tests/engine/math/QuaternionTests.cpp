@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/TestSupport.h"
 #include "engine/math/Quaternion.h"
+#include "support/TestSupport.h"
 
 // The game turns cars, guns and cameras through these rules without checking them, so each case is one
 // that a sign or order mistake would break quietly.
