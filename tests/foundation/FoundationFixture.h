@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Engine.h"
