@@ -3,6 +3,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "support/TestSupport.h"
 
 // Pictures read back from the offscreen renderer. Each case is one that a mirrored axis, a flipped winding or
@@ -195,4 +196,31 @@ TEST(RenderCulling, DrawsOnlyWhatIsInViewAndWithinReach) {
     Graphics::Render(*camera, width, height);
     EXPECT_EQ(Graphics::Statistics().triangles, 2);
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+TEST(RenderSkin, BonesThatAreSceneObjectsBendTheMesh) {
+    const Handle<SceneObject> body = SceneObject::Create("Body");
+    const Handle<SceneObject> hip = SceneObject::Create("Hip", body.Get());
+    const Handle<SceneObject> knee = SceneObject::Create("Knee", hip.Get());
+    auto mesh = MakeAsset<Mesh>();
+    mesh->positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh->normals.assign(3, -Vector3::forward);
+    mesh->parts = {{0, 1, 2}};
+    mesh->skin = {{{0}, {1.0f}}, {{1}, {1.0f}}, {{0, 1}, {0.5f, 0.5f}}};
+    mesh->boneNames = {"Hip", "Knee"};
+    mesh->bindPoses = {Affine{}, Affine{}};
+    mesh->Changed();
+    const Handle<SkinnedMeshRenderer> skin = body->Add<SkinnedMeshRenderer>();
+    skin->mesh = mesh;
+
+    knee->SetLocalPosition({0, 0, 4});
+    hip->SetLocalPosition({2, 0, 0});
+    const Renderer::Geometry posed = skin->Prepare({});
+    ASSERT_NE(posed.mesh, nullptr);
+    EXPECT_TRUE(Near(posed.placement.TransformPoint(posed.mesh->positions[0]), {2, 0, 0}));
+    EXPECT_TRUE(Near(posed.placement.TransformPoint(posed.mesh->positions[1]), {2, 1, 4}));
+    EXPECT_TRUE(Near(posed.placement.TransformPoint(posed.mesh->positions[2]), {3, 1, 2}));
+    const Bounds bounds = skin->WorldBounds();
+    EXPECT_TRUE(Near(bounds.Min(), {2, 0, 0}));
+    EXPECT_TRUE(Near(bounds.Max(), {3, 1, 4}));
 }
