@@ -55,7 +55,8 @@ TEST_F(PhysicsBodies, BodyAndColliderComeInEitherOrderAndWorldScaleApplies) {
 
 TEST_F(PhysicsBodies, IgnoredPairsAndTheLayerMatrixLetBodiesPass) {
     EXPECT_FALSE(BallPassesWall([](Collider&, Collider&) {}));
-    EXPECT_TRUE(BallPassesWall([](Collider& aBall, Collider& aWall) { Physics::IgnoreCollision(aBall, aWall); }));
+    EXPECT_TRUE(
+        BallPassesWall([](Collider& aBall, Collider& aWall) { Physics::IgnoreCollision(aBall, aWall); }));
     EXPECT_TRUE(BallPassesWall([](Collider& aBall, Collider& aWall) {
         aBall.Object().SetLayer(10);
         aWall.Object().SetLayer(11);
