@@ -168,6 +168,7 @@ TEST(RenderPicture, OnlyTheStrongestLampsWithinTheBudgetAreLit) {
 
 TEST(RenderPicture, ADecalLiesOnTheFloorInsideItsBox) {
     Floor floor;
+    const Image bare = Graphics::Render(*floor.camera, width, height);
     const Handle<SceneObject> box = SceneObject::Create("Decal");
     box->SetPose({0, 0, 3}, Quaternion::Euler(90, 0, 0));  // projecting downwards
     box->SetLocalScale({2, 2, 1});
@@ -176,10 +177,10 @@ TEST(RenderPicture, ADecalLiesOnTheFloorInsideItsBox) {
     decal->materials[0]->depthBias = 1.0f;
 
     const Image picture = Graphics::Render(*floor.camera, width, height);
-    const Color32 inside = Seen(picture, *floor.camera, {0.5f, 0, 3.5f});
-    const Color32 outside = Seen(picture, *floor.camera, {1.6f, 0, 3});
-    EXPECT_EQ(inside, (Color32{255, 0, 0}));
-    EXPECT_EQ(outside.r, outside.g);
+    for (const Vector3 inside : {Vector3{0.5f, 0, 3.5f}, Vector3{-0.8f, 0, 2.2f}})
+        EXPECT_EQ(Seen(picture, *floor.camera, inside), (Color32{255, 0, 0}));
+    for (const Vector3 outside : {Vector3{1.6f, 0, 3}, Vector3{0, 0, 4.4f}, Vector3{0, 0, 1.5f}})
+        EXPECT_EQ(Seen(picture, *floor.camera, outside), Seen(bare, *floor.camera, outside));
 }
 
 TEST(RenderCulling, DrawsOnlyWhatIsInViewAndWithinReach) {
