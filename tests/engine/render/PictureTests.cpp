@@ -225,3 +225,26 @@ TEST(RenderSkin, BonesThatAreSceneObjectsBendTheMesh) {
     EXPECT_TRUE(Near(bounds.Min(), {2, 0, 0}));
     EXPECT_TRUE(Near(bounds.Max(), {3, 1, 4}));
 }
+
+TEST(RenderPicture, FogTurnsTheFarGroundIntoTheHorizonsColour) {
+    Environment& environment = *SceneObject::Create("Environment")->Add<Environment>();
+    environment.fogColor = Color{0.2f, 0.6f, 0.9f};
+    environment.fogStart = 10.0f;
+    environment.fogEnd = 60.0f;
+    const Asset<Material> ground = Plain(Color::white);
+    ground->fog = true;
+    // Two triangles whose corners lie far off and partly behind the camera, as terrain does.
+    Place(Square(4000.0f), ground, Vector3::zero, Quaternion::Euler(90, 0, 0));
+    const Handle<Camera> camera = MakeCamera();
+    camera->Object().SetPosition({0, 2, 0});
+
+    const Image picture = Graphics::Render(*camera, width, height);
+    EXPECT_EQ(Seen(picture, *camera, {0, 0, 100}), (Color32{51, 153, 230}));
+    EXPECT_EQ(Seen(picture, *camera, {0, 0, 5}), (Color32{255, 255, 255}));
+    const Color32 between = Seen(picture, *camera, {0, 0, 30});
+    EXPECT_GT(between.r, 51);
+    EXPECT_LT(between.r, 255);
+
+    ground->fog = false;
+    EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 100}), (Color32{255, 255, 255}));
+}
