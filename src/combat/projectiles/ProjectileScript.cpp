@@ -54,7 +54,7 @@ void ProjectileScript::AttachTrail() {
 }
 
 void ProjectileScript::OnFrame() {
-    if (Game::state.paused || destroyed) return;
+    if (Game::state.paused) return;
     deltaTime = Time::Delta();
     Step();
 }
@@ -100,6 +100,10 @@ void ProjectileScript::MoveBy(Vector3 aWorldOffset) {
 
 void ProjectileScript::Age(SceneObject* aTarget) {
     StartTrail();
+    LifeStep(aTarget);
+}
+
+void ProjectileScript::LifeStep(SceneObject* aTarget) {
     data.position = Object().Position();
     UpdateLifeValues();
     CountDownLife(aTarget);

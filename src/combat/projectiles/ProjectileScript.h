@@ -47,6 +47,8 @@ protected:
     // The end of a step: starts the trail and counts the life down. When that ends, it goes off at the
     // target.
     void Age(SceneObject* aTarget = nullptr);
+    // The same without the trail: the position into the record, the life values and the count-down.
+    void LifeStep(SceneObject* aTarget = nullptr);
     void StartTrail();
     void UpdateLifeValues();
     void CountDownLife(SceneObject* aTarget = nullptr);
