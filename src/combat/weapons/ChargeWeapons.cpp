@@ -248,7 +248,9 @@ void RailGunScript::Reset() {
 }
 
 void FlameThrowerScript::InitializeSpecific() {
-    SetUpFlames();
+    if (!fireDummy) return;
+    flameThrowerFlames.SetUp(*fireDummy);
+    weaponBurstSFX = Audio::GetSFX3D("Weapons/FlamethrowerBurst", fireDummy, 100.0f);
     if (weaponSFX) {
         weaponSFX->loop = true;
         weaponSFX->SetVolume(0.0f);
@@ -256,21 +258,10 @@ void FlameThrowerScript::InitializeSpecific() {
     }
 }
 
-void FlameThrowerScript::SetUpFlames() {
-    if (!fireDummy) return;
-    flameThrowerFlames = Loader::LoadSceneObject("Effects/Projectiles/FlameThrowerFlames_Prefab");
-    if (!flameThrowerFlames) return;
-    TransformExtensions::ResetToParent(flameThrowerFlames, fireDummy);
-    SceneObjectExtensions::SetEmissionInChildren(flameThrowerFlames, false);
-    const Handle<SceneObject> first = flameThrowerFlames->Child(0);
-    system = first ? first->Get<ParticleSystem>() : nullptr;
-    weaponBurstSFX = Audio::GetSFX3D("Weapons/FlamethrowerBurst", fireDummy, 100.0f);
-}
-
 void FlameThrowerScript::Fire(bool anAction) {
     const int rounds = vehicleScript ? vehicleScript->weapons.ammo.primaryAmmo : 0;
     if (!anAction || data.ammoCost >= rounds || !flameThrowerFlames) {
-        if (flameThrowerFlames) SceneObjectExtensions::SetEmissionInChildren(flameThrowerFlames, false);
+        flameThrowerFlames.SetEmission(false);
         data.rof = 0.0f;
         if (weaponSFX) weaponSFX->SetVolume(0.0f);
         previousAction = anAction;
@@ -284,31 +275,12 @@ void FlameThrowerScript::Fire(bool anAction) {
     data.rof -= deltaTime;
     if (data.rof > 0.0f) return;
     DrawAmmo(data.ammoCost);
-    SceneObjectExtensions::EmitInChildren(flameThrowerFlames, 1);
+    flameThrowerFlames.Emit();
     data.rof = data.sourceRof;
 }
 
-Vector3 FlameThrowerScript::BurnDirection() const {
-    return Sender().Forward();
-}
-
 void FlameThrowerScript::OnLateFrame() {
-    BurnWhatFlamesTouch();
-}
-
-void FlameThrowerScript::BurnWhatFlamesTouch() {
-    if (!system || !vehicleScript) return;
-    const Vector3 direction = BurnDirection();
-    const bool local = system->space == ParticleSystem::Space::Local;
-    for (Particle& particle : system->Particles()) {
-        if (particle.remainingLifetime <= 0.0f) continue;
-        const Vector3 position =
-            local ? system->Object().TransformPoint(particle.position) : particle.position;
-        const float length = particle.velocity.Length() * deltaTime + 0.1f;
-        const RayHit hit = Physics::RayCast(Ray(position, direction), length, layerMask);
-        if (!hit) continue;
-        Damage::Object(&Sender(), hit.object, data.damage);
-        hitData = Projectiles::RayCastHitToHitData(hit);
-        particle.remainingLifetime = -1.0f;
+    if (vehicleScript) {
+        flameThrowerFlames.Burn(Sender(), Sender().Forward(), data.damage, deltaTime, layerMask, hitData);
     }
 }

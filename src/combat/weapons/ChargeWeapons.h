@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/weapons/FlameJet.h"
 #include "combat/weapons/WeaponScript.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -87,22 +88,17 @@ private:
 
 // Sprays flame particles while the trigger is held; each particle that touches something deals the weapon's
 // damage and dies.
-class FlameThrowerScript : public WeaponScript {
+class FlameThrowerScript final : public WeaponScript {
 public:
     void Fire(bool anAction) override;
 
 protected:
     void InitializeSpecific() override;
-    // The direction in which the particles burn what they touch.
-    virtual Vector3 BurnDirection() const;
-    void SetUpFlames();
-    void BurnWhatFlamesTouch();
-
-    Handle<SceneObject> flameThrowerFlames;
-    Handle<ParticleSystem> system;
-    Handle<AudioSource> weaponBurstSFX;
-    bool previousAction = false;
 
 private:
     void OnLateFrame() override;
+
+    FlameJet flameThrowerFlames;
+    Handle<AudioSource> weaponBurstSFX;
+    bool previousAction = false;
 };
