@@ -22,8 +22,6 @@
 #include "vehicles/effects/VehicleEffects.h"
 
 namespace {
-// The impact speed along the normal, turned into points: a head-on hit at 24 costs about one.
-constexpr float collisionDamageFactor = 0.16667f * 2500.0f * 0.0001f;
 constexpr int noDamageLayer = 15;
 constexpr int noEffectLayer = 9;
 constexpr float destructionTimeScale = 0.1f;
@@ -37,10 +35,6 @@ ChallengeTypes ChallengeType() {
     return Challenges::currentChallengeData.challengeType;
 }
 }  // namespace
-
-float CarScript::CollisionDamage(const Contact& aContact) {
-    return std::abs(Dot(aContact.relativeVelocity, aContact.normal)) * collisionDamageFactor;
-}
 
 void CarScript::OnContactBegin(const Contact& aContact) {
     Log::Info("============================= {}", aContact.object ? aContact.object->Name() : "None");
@@ -83,12 +77,6 @@ bool CarScript::LoseHealth(float aHealthLeft, const DamageData& aDamageData) {
     if (data.health <= 0.0f) return Die(aDamageData);
     UpdateDamage();
     return false;
-}
-
-int CarScript::DamageStateFor(float aHealth, const std::array<float, 2>& aDamageSteps) {
-    if (aHealth < aDamageSteps[0]) return 2;
-    if (aHealth < aDamageSteps[1]) return 1;
-    return 0;
 }
 
 void CarScript::UpdateDamage() {

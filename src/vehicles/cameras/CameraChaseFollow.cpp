@@ -10,12 +10,12 @@
 #include "foundation/Utils.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/cameras/CameraScript.h"
+#include "vehicles/cameras/ChaseRig.h"
 
 namespace {
-constexpr float settleRate = 90.0f;      // per second, for the pivot's turn and the flight offset
-constexpr float cameraTurnRate = 15.0f;  // share per second of the camera's turn towards its point
-constexpr float flightHeight = 2.5f;     // above the ground, before the view lifts
-constexpr float swingShare = 0.35f;      // of the car's turning rate that swings the view
+constexpr float settleRate = 90.0f;   // per second, for the flight offset
+constexpr float flightHeight = 2.5f;  // above the ground, before the view lifts
+constexpr float swingShare = 0.35f;   // of the car's turning rate that swings the view
 
 float SettleShare(float aDeltaTime) {
     return 1.0f - std::exp(-settleRate * aDeltaTime);
@@ -62,10 +62,7 @@ void CameraScript::UpdateChaseFollow(bool anInstaSet) {
         targetCameraPoint->SetPose(point.Position(), point.Rotation());
     }
 
-    SceneObject& camera = Object();
-    const float dt = Time::Delta();
-    camera.SetPosition(point.Position());
-    camera.SetRotation(Lerp(camera.Rotation(), point.Rotation(), dt * cameraTurnRate));
+    ChaseRig::PlaceCamera(Object(), point, Time::Delta());
     if (cameraObject) {
         cameraObject->fieldOfView += (chase.fov - cameraObject->fieldOfView) * Clamp01(chase.intSpeed);
     }
@@ -104,31 +101,9 @@ void CameraScript::UpdateRaceView(const CarScript& aCar) {
 
 void CameraScript::MovePivot(bool anInstaSet) {
     CameraSettingsChaseFollow& chase = chaseFollow;
-    SceneObject& target = *chase.target;
-    SceneObject& pivot = *chase.pivot;
-
-    const float cos = Dot(target.Up(), Vector3::up);
-    const Vector3 e = target.EulerAngles();
-    const Vector3 goal = target.Position() + ShakeOffset(cameraData->deltaTime, false);
-    // Upside down, the heading means nothing: face the world's north until the car is back on its wheels.
-    const float yawGoal = cos < 0.0f ? 0.0f : e.y;
-    const Vector3 p = pivot.EulerAngles();
-
-    Vector3 position = goal;
-    float b = e.x;
-    float h = yawGoal;
-    if (!anInstaSet) {
-        position = MoveTowards(pivot.Position(), goal, maxDistanceDelta);
-        const float share = chase.rotSpeed * SettleShare(Time::Delta());
-        const Vector3 turned =
-            Lerp(Quaternion::Euler(p), Quaternion::Euler(e.x, yawGoal, e.z), share).EulerAngles();
-        b = turned.x;
-        h = turned.y;
-    }
-    // With the lock on, a climb does not tip the view up; a descent is followed.
-    const bool followPitch = cos > 0.0f && (!chase.upDownLock || b < 180.0f);
-    pivot.SetPosition(position);
-    pivot.SetEulerAngles({followPitch ? b : p.x, h, p.z});
+    const ChaseRig::PivotMotion motion{chase.rotSpeed, chase.upDownLock, maxDistanceDelta};
+    ChaseRig::MovePivot(*chase.pivot, *chase.target, ShakeOffset(cameraData->deltaTime, false), motion,
+                        Time::Delta(), anInstaSet);
 }
 
 void CameraScript::ChaseFollowInstaSet() {
