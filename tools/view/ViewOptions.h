@@ -24,4 +24,5 @@ struct ViewOptions {
     float speed = 0.0f;
     int emitted = 0;
     bool night = false;
+    std::string quality = "Medium";  // Off, Low, Medium or High, as the player's graphics options
 };
