@@ -1,6 +1,8 @@
 #include "Stage.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Environment.h"
+#include "engine/render/ImageEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -247,4 +249,49 @@ TEST(RenderPicture, FogTurnsTheFarGroundIntoTheHorizonsColour) {
 
     ground->fog = false;
     EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 100}), (Color32{255, 255, 255}));
+}
+
+TEST(RenderPicture, ACameraDrawsIntoATextureThatAnotherShows) {
+    Screen::SetResolution(320, 180, false);
+    // A mirror camera far off to the side looks at a green square, into a texture.
+    const Handle<Camera> mirror = MakeCamera();
+    mirror->Object().SetPosition({100, 0, 0});
+    mirror->target = MakeAsset<Texture>(64, 64);
+    Place(Square(4.0f), Plain(Color::green), {100, 0, 3});
+    // The main camera sees a screen that shows the texture.
+    const Handle<Camera> main = MakeCamera();
+    const Asset<Material> screen = Plain(Color::white);
+    screen->mainTexture = mirror->target;
+    Place(Square(2.0f), screen, {0, 0, 5});
+
+    const Image picture = Graphics::CaptureScreen();
+    EXPECT_EQ(Seen(picture, *main, {0, 0, 5}), (Color32{0, 255, 0}));
+    EXPECT_EQ(Seen(picture, *main, {2, 0, 5}), (Color32{0, 0, 0}));
+}
+
+TEST(RenderPicture, TheColourFilterActsOnTheWholePicture) {
+    const Handle<Camera> camera = MakeCamera();
+    Place(Square(4.0f), Plain(Color{0.8f, 0.4f, 0.2f}), {0, 0, 5});
+    const Handle<ColorGrading> grading = camera->Object().Add<ColorGrading>();
+    const auto seen = [&] { return Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 5}); };
+    const struct {
+        float brightness;
+        Color32 expected;
+    } cases[] = {{1.0f, {204, 102, 51}}, {0.5f, {102, 51, 26}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brightness);
+        grading->brightness = c.brightness;
+        const Color32 color = seen();
+        EXPECT_NEAR(color.r, c.expected.r, 2);
+        EXPECT_NEAR(color.g, c.expected.g, 2);
+        EXPECT_NEAR(color.b, c.expected.b, 2);
+    }
+    grading->brightness = 1.0f;
+    grading->saturation = 0.0f;
+    const Color32 grey = seen();
+    EXPECT_NEAR(grey.r, grey.g, 2);
+    EXPECT_NEAR(grey.g, grey.b, 2);
+    EXPECT_GT(grey.r, 60);
+    grading->SetEnabled(false);
+    EXPECT_EQ(seen(), (Color32{204, 102, 51}));
 }
