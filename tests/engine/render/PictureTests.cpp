@@ -338,3 +338,23 @@ TEST(RenderPicture, MotionBlurStreaksOnlyWhileTheCameraMoves) {
     EXPECT_LE(still, 2);
     EXPECT_GE(moving, still + 3);
 }
+
+TEST(RenderPicture, PaintMirrorsTheSkyByItsGloss) {
+    Environment& environment = *SceneObject::Create("Environment")->Add<Environment>();
+    environment.sky = Plain(Color::white, Material::Shader::Sky);
+    environment.sky->sky.zenith = Color{0.1f, 0.3f, 0.9f};
+    const Handle<Camera> camera = MakeCamera();
+    camera->Object().SetPosition({0, 6, 0});
+    // Tilted away, so that the camera sees the sky's gradient in it.
+    const Asset<Material> paint = Plain(Color::black, Material::Shader::Paint);
+    Place(Square(6.0f), paint, {0, 2, 10}, Quaternion::Euler(60, 0, 0));
+    const auto seen = [&] { return Seen(Graphics::Render(*camera, width, height), *camera, {0, 2, 10}); };
+
+    paint->gloss = 0.0f;
+    EXPECT_LT(Brightness(seen()), 10);
+    paint->gloss = 1.0f;
+    // Seen nearly head on, a fifth of the zenith's colour comes back; edge-on, more.
+    const Color32 mirrored = seen();
+    EXPECT_NEAR(mirrored.b, 0.2f * 0.9f * 255.0f, 6.0f);
+    EXPECT_GT(mirrored.b, mirrored.r + 20);
+}
