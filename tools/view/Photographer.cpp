@@ -85,6 +85,13 @@ Photographer::Photographer(const ViewOptions& anOptions, const std::string& anAd
     ApplyQuality(options.quality, *camera);
     for (Camera* other : Scene::FindAll<Camera>()) other->SetEnabled(other == camera);
 
+    for (const auto& [x, y, z] : options.lamps) {
+        const Handle<Light> lamp = SceneObject::Create("Lamp", subject)->Add<Light>();
+        lamp->Object().SetLocalPosition({x, y, z});
+        lamp->color = {1.0f, 0.78f, 0.5f};
+        lamp->intensity = 1.5f;
+        lamp->range = 9.0f;
+    }
     for (AnimationPlayer* player : subject->GetAllInChildren<AnimationPlayer>()) {
         if (!options.clip.empty()) player->Play(options.clip);
     }
