@@ -45,7 +45,8 @@ std::optional<std::pair<int, std::string>> Fork(const std::function<int(int aRep
     }
     close(channel[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (!WIFEXITED(status)) return std::nullopt;
     return std::pair(WEXITSTATUS(status), report);
 }
@@ -86,7 +87,8 @@ bool FillDisk(const std::filesystem::path& aFolder) {
     const int file = open((aFolder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
     const std::vector<char> block(4096, 'x');
-    while (write(file, block.data(), block.size()) > 0) {}
+    while (write(file, block.data(), block.size()) > 0) {
+    }
     const bool full = errno == ENOSPC;
     close(file);
     return full;

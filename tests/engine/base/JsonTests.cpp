@@ -92,8 +92,8 @@ TEST(FieldJson, RoundTripsEveryValueExactly) {
 
 TEST(FieldJson, UnknownKeysAreIgnoredForRecordsAndAnErrorForContent) {
     std::vector<std::string> problems;
-    const auto garage = FromJson<Garage>(R"({"money": 5, "colour": "red", "front": {"width": 3}})",
-                                         JsonReader(problems));
+    const auto garage =
+        FromJson<Garage>(R"({"money": 5, "colour": "red", "front": {"width": 3}})", JsonReader(problems));
     EXPECT_EQ(garage.money, 5);
     EXPECT_TRUE(problems.empty());
     const std::string error = ErrorOf([] { FromJson<Garage>(R"({"front": {"width": 3}})"); });

@@ -44,7 +44,8 @@ TEST_F(PhysicsTouches, ARadiusOneSphereAt75UnitsASecondEntersAThinTriggerOnce) {
         ball->Add<Toucher>();
         Body(*ball)->SetVelocity({0, 0, 75});
         RunFrames(30);
-        EXPECT_EQ(Journal::Take(), (Entries{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball", "Ball exit Gate"}));
+        EXPECT_EQ(Journal::Take(),
+                  (Entries{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball", "Ball exit Gate"}));
         gate->DestroyNow();
         ball->DestroyNow();
     }

@@ -168,6 +168,7 @@ TEST(RenderPicture, OnlyTheStrongestLampsWithinTheBudgetAreLit) {
 
 TEST(RenderPicture, ADecalLiesOnTheFloorInsideItsBox) {
     Floor floor;
+    const Image bare = Graphics::Render(*floor.camera, width, height);
     const Handle<SceneObject> box = SceneObject::Create("Decal");
     box->SetPose({0, 0, 3}, Quaternion::Euler(90, 0, 0));  // projecting downwards
     box->SetLocalScale({2, 2, 1});
@@ -176,10 +177,10 @@ TEST(RenderPicture, ADecalLiesOnTheFloorInsideItsBox) {
     decal->materials[0]->depthBias = 1.0f;
 
     const Image picture = Graphics::Render(*floor.camera, width, height);
-    const Color32 inside = Seen(picture, *floor.camera, {0.5f, 0, 3.5f});
-    const Color32 outside = Seen(picture, *floor.camera, {1.6f, 0, 3});
-    EXPECT_EQ(inside, (Color32{255, 0, 0}));
-    EXPECT_EQ(outside.r, outside.g);
+    for (const Vector3 inside : {Vector3{0.5f, 0, 3.5f}, Vector3{-0.8f, 0, 2.2f}})
+        EXPECT_EQ(Seen(picture, *floor.camera, inside), (Color32{255, 0, 0}));
+    for (const Vector3 outside : {Vector3{1.6f, 0, 3}, Vector3{0, 0, 4.4f}, Vector3{0, 0, 1.5f}})
+        EXPECT_EQ(Seen(picture, *floor.camera, outside), Seen(bare, *floor.camera, outside));
 }
 
 TEST(RenderCulling, DrawsOnlyWhatIsInViewAndWithinReach) {
@@ -223,4 +224,27 @@ TEST(RenderSkin, BonesThatAreSceneObjectsBendTheMesh) {
     const Bounds bounds = skin->WorldBounds();
     EXPECT_TRUE(Near(bounds.Min(), {2, 0, 0}));
     EXPECT_TRUE(Near(bounds.Max(), {3, 1, 4}));
+}
+
+TEST(RenderPicture, FogTurnsTheFarGroundIntoTheHorizonsColour) {
+    Environment& environment = *SceneObject::Create("Environment")->Add<Environment>();
+    environment.fogColor = Color{0.2f, 0.6f, 0.9f};
+    environment.fogStart = 10.0f;
+    environment.fogEnd = 60.0f;
+    const Asset<Material> ground = Plain(Color::white);
+    ground->fog = true;
+    // Two triangles whose corners lie far off and partly behind the camera, as terrain does.
+    Place(Square(4000.0f), ground, Vector3::zero, Quaternion::Euler(90, 0, 0));
+    const Handle<Camera> camera = MakeCamera();
+    camera->Object().SetPosition({0, 2, 0});
+
+    const Image picture = Graphics::Render(*camera, width, height);
+    EXPECT_EQ(Seen(picture, *camera, {0, 0, 100}), (Color32{51, 153, 230}));
+    EXPECT_EQ(Seen(picture, *camera, {0, 0, 5}), (Color32{255, 255, 255}));
+    const Color32 between = Seen(picture, *camera, {0, 0, 30});
+    EXPECT_GT(between.r, 51);
+    EXPECT_LT(between.r, 255);
+
+    ground->fog = false;
+    EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 100}), (Color32{255, 255, 255}));
 }

@@ -77,8 +77,8 @@ TEST(SceneActivation, IsRecursiveParentsFirstAndIgnoresThePresentState) {
     EXPECT_TRUE(gun->IsActiveSelf());
 
     car->SetActive(true);
-    EXPECT_EQ(Journal::Take(), (Entries{"Car create", "Car enable", "Body create", "Body enable", "Gun create",
-                                        "Gun enable"}));
+    EXPECT_EQ(Journal::Take(), (Entries{"Car create", "Car enable", "Body create", "Body enable",
+                                        "Gun create", "Gun enable"}));
     car->SetActive(true);
     body->SetActive(true);
     EXPECT_TRUE(Journal::Take().empty());
@@ -113,8 +113,8 @@ TEST(SceneHookOrder, FollowsTheClassOrderAndThenTheOrderOfEnabling) {
     SceneObject::Create("Camera")->Add<OrderedNoter<HookOrder::cameras>>();
     SceneObject::Create("Controller")->Add<OrderedNoter<HookOrder::controllers>>();
     SceneObject::Create("Second controller")->Add<OrderedNoter<HookOrder::controllers>>();
-    const Entries expected{"Flags frame",      "Pad frame",         "Controller frame", "Second controller frame",
-                           "Vehicle frame",    "Weapons frame",     "Camera frame"};
+    const Entries expected{"Flags frame",   "Pad frame",     "Controller frame", "Second controller frame",
+                           "Vehicle frame", "Weapons frame", "Camera frame"};
     RunFrames(1);
     EXPECT_EQ(Journal::Take(), expected);
     RunFrames(1);
@@ -125,14 +125,16 @@ TEST(SceneHookOrder, FollowsTheClassOrderAndThenTheOrderOfEnabling) {
     first->SetActive(false);
     first->SetActive(true);
     RunFrames(1);
-    EXPECT_EQ(Journal::Take(), (Entries{"Flags frame", "Pad frame", "Second controller frame", "Controller frame",
-                                        "Vehicle frame", "Weapons frame", "Camera frame"}));
+    EXPECT_EQ(Journal::Take(),
+              (Entries{"Flags frame", "Pad frame", "Second controller frame", "Controller frame",
+                       "Vehicle frame", "Weapons frame", "Camera frame"}));
 }
 
 TEST(SceneHookOrder, AComponentAddedDuringFrameHooksGetsItsLateHookInThatFrame) {
     SceneObject::Create("Spawner")->Add<Spawner>();
     RunFrames(1);
-    EXPECT_EQ(Journal::Take(), (Entries{"Spawned create", "Spawned enable", "Spawned start", "Spawned late"}));
+    EXPECT_EQ(Journal::Take(),
+              (Entries{"Spawned create", "Spawned enable", "Spawned start", "Spawned late"}));
     RunFrames(1);
     EXPECT_EQ(Journal::Take(), (Entries{"Spawned frame", "Spawned late"}));
 }

@@ -68,8 +68,8 @@ TEST(SceneDestruction, WaitsForTheEndOfTheFrameAndTakesTheChildrenAlong) {
         Journal::Note("car alive {}", car.Get() != nullptr);
     };
     RunFrames(1);
-    EXPECT_EQ(Journal::Take(), (Entries{"Actor frame", "car alive true", "Car frame", "Wheel frame", "Car disable",
-                                        "Car destroy", "Wheel disable", "Wheel destroy"}));
+    EXPECT_EQ(Journal::Take(), (Entries{"Actor frame", "car alive true", "Car frame", "Wheel frame",
+                                        "Car disable", "Car destroy", "Wheel disable", "Wheel destroy"}));
     EXPECT_FALSE(car);
     EXPECT_FALSE(wheel);
     EXPECT_EQ(Scene::ObjectCount(), 1);
@@ -150,14 +150,22 @@ TEST(SceneDestruction, FromInsideARoutineTheRoutineRunsOnToItsNextWaitAndEnds) {
         std::function<void(SelfDestructor&)> act;
         Entries inside, later;
     } cases[] = {
-        {"destroy now", [](SelfDestructor& self) { self.Object().DestroyNow(); },
-         {"before", "Owner disable", "Owner destroy", "after"}, {}},
-        {"destroy", [](SelfDestructor& self) { self.Object().Destroy(); }, {"before", "after"},
+        {"destroy now",
+         [](SelfDestructor& self) { self.Object().DestroyNow(); },
+         {"before", "Owner disable", "Owner destroy", "after"},
+         {}},
+        {"destroy",
+         [](SelfDestructor& self) { self.Object().Destroy(); },
+         {"before", "after"},
          {"resumed", "Owner disable", "Owner destroy"}},
-        {"strip now", [](SelfDestructor& self) { self.DestroyNow(); },
-         {"before", "Owner disable", "Owner destroy", "after"}, {}},
-        {"deactivate", [](SelfDestructor& self) { self.Object().SetActive(false); },
-         {"before", "Owner disable", "after"}, {}},
+        {"strip now",
+         [](SelfDestructor& self) { self.DestroyNow(); },
+         {"before", "Owner disable", "Owner destroy", "after"},
+         {}},
+        {"deactivate",
+         [](SelfDestructor& self) { self.Object().SetActive(false); },
+         {"before", "Owner disable", "after"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +192,8 @@ TEST(SceneHandles, ReadAsNoneOnceTheTargetIsGoneAndRaiseWhenFollowed) {
     Journal::Take();
     for (bool alive : {car.Get() != nullptr, witness.Get() != nullptr, asComponent.Get() != nullptr})
         EXPECT_FALSE(alive);
-    EXPECT_EQ(ErrorOf([&] { car->Name(); }), "followed a handle to a SceneObject that is missing or was destroyed");
+    EXPECT_EQ(ErrorOf([&] { car->Name(); }),
+              "followed a handle to a SceneObject that is missing or was destroyed");
     EXPECT_NE(ErrorOf([&] { witness->IsEnabled(); }), "");
     RunFrames(1);
 

@@ -19,7 +19,8 @@ TEST(ScenePose, WrittenAnglesReadBackSoThatAddingPassesNinetySmoothly) {
     turret->SetLocalRotation(Quaternion::Euler(100, 0, 0));
     const Vector3 read = turret->LocalEulerAngles();
     EXPECT_TRUE(read.x <= 90.0f || read.x >= 270.0f) << read.x;
-    EXPECT_TRUE(Near(Quaternion::Euler(read) * Vector3::forward, Quaternion::Euler(100, 0, 0) * Vector3::forward));
+    EXPECT_TRUE(
+        Near(Quaternion::Euler(read) * Vector3::forward, Quaternion::Euler(100, 0, 0) * Vector3::forward));
 }
 
 TEST(ScenePose, MovingAndTurningByAreLocalAndTheMoveIsNotScaled) {
