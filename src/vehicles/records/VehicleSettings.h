@@ -14,6 +14,9 @@ struct VehicleSettings {
 
     // Once, after binding: remembers the values that upgrades start from, and applies `multiplier`.
     void Initialize();
+    // From the bound values and an upgrade level; `aSpeedFactor` is the difficulty's, for opponents.
+    void ApplyEngine(int anEngineLevel, float aSpeedFactor = 1.0f);
+    void ApplyHandling(int aHandlingLevel);
 
     float baseHealth = 100.0f;
     bool useUserDefinedComY = true;
