@@ -26,7 +26,7 @@ TestDriver& PlaceTestCar(const std::string& aModel, Vector3 aPosition, VehicleSe
     const Handle<RigidBody> body = car->Add<RigidBody>();
     aSettings.Initialize();
     aSettings.ApplyEngine(0);
-    aSettings.ApplyHandling(0);
+    aSettings.ApplyHandling(0, aSettings.multiplier);
     body->SetMass(aSettings.mass);
     body->angularDrag = 1.3f;
     body->maxAngularVelocity = infinity;
@@ -39,22 +39,17 @@ TestDriver& PlaceTestCar(const std::string& aModel, Vector3 aPosition, VehicleSe
     return driver;
 }
 
-std::vector<WaypointData> WaypointRing(float aRadius, int aCount, float aWidth) {
-    std::vector<WaypointData> ring(aCount);
-    const auto pointAt = [&](int anIndex) {
-        const float angle =
-            2.0f * std::numbers::pi_v<float> * static_cast<float>(anIndex) / static_cast<float>(aCount);
-        return Vector3{-aRadius * std::sin(angle), 0.0f, aRadius * std::cos(angle)};
-    };
+std::vector<WaypointData> WaypointLoop(const std::vector<Vector3>& aPoints, float aWidth) {
+    std::vector<WaypointData> loop(aPoints.size());
     float covered = 0.0f;
-    for (int i = 0; i < aCount; ++i) {
-        WaypointData& waypoint = ring[i];
-        waypoint.number = i + 1;
-        waypoint.position = pointAt(i);
-        const Vector3 toNext = pointAt((i + 1) % aCount) - waypoint.position;
+    for (size_t i = 0; i < aPoints.size(); ++i) {
+        WaypointData& waypoint = loop[i];
+        waypoint.number = static_cast<int>(i) + 1;
+        waypoint.position = aPoints[i];
+        const Vector3 toNext = aPoints[(i + 1) % aPoints.size()] - waypoint.position;
         waypoint.length = toNext.Length();
         waypoint.direction = toNext.Normalized();
-        waypoint.cross = Cross(Vector3::up, waypoint.direction);  // to the right of the driving direction
+        waypoint.cross = Cross(Vector3::up, waypoint.direction);
         waypoint.width = aWidth;
         waypoint.halfWidth = aWidth * 0.5f;
         covered += waypoint.length;
@@ -62,5 +57,15 @@ std::vector<WaypointData> WaypointRing(float aRadius, int aCount, float aWidth) 
         waypoint.line = {waypoint.position - waypoint.cross * waypoint.halfWidth,
                          waypoint.position + waypoint.cross * waypoint.halfWidth};
     }
-    return ring;
+    return loop;
+}
+
+std::vector<WaypointData> WaypointRing(float aRadius, int aCount, float aWidth) {
+    std::vector<Vector3> points;
+    for (int i = 0; i < aCount; ++i) {
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(aCount);
+        points.push_back({-aRadius * std::sin(angle), 0.0f, aRadius * std::cos(angle)});
+    }
+    return WaypointLoop(points, aWidth);
 }

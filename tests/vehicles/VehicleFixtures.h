@@ -35,7 +35,10 @@ private:
 // +z, and is not yet touching the ground.
 TestDriver& PlaceTestCar(const std::string& aModel, Vector3 aPosition, VehicleSettings aSettings = {});
 
+// A closed driving line through the points, each waypoint as the track builder makes it: its `length` to
+// the next, its `distanceFromStart` up to the end of its own segment, `cross` to the right.
+std::vector<WaypointData> WaypointLoop(const std::vector<Vector3>& aPoints, float aWidth = 20.0f);
+
 // `aCount` waypoints evenly round a circle in the ground plane, driven anticlockwise seen from above (the
-// circle's +z point first, heading towards -x), each as the track builder makes it: its `length` to the
-// next, its `distanceFromStart` up to the end of its own segment.
+// circle's +z point first, heading towards -x).
 std::vector<WaypointData> WaypointRing(float aRadius, int aCount, float aWidth = 20.0f);

@@ -47,11 +47,11 @@ void VehicleSettings::ApplyEngine(int anEngineLevel, float aSpeedFactor) {
     maxSpeed = (sourceMaxSpeed + static_cast<float>(anEngineLevel)) * aSpeedFactor;
 }
 
-void VehicleSettings::ApplyHandling(int aHandlingLevel) {
+void VehicleSettings::ApplyHandling(int aHandlingLevel, float aMultiplier) {
     const float level = static_cast<float>(aHandlingLevel);
-    accGain = (sourceAccGain + level * 0.001f) * multiplier;
-    decGain = (sourceDecGain + level * 0.002f) * multiplier;
-    turnGain = (sourceTurnGain + level * 0.004f) * multiplier;
+    accGain = (sourceAccGain + level * 0.001f) * aMultiplier;
+    decGain = (sourceDecGain + level * 0.002f) * aMultiplier;
+    turnGain = (sourceTurnGain + level * 0.004f) * aMultiplier;
 }
 
 Color VehiclesColorData::GetColor(std::string_view aVehicleName, int aColorIndex) const {

@@ -16,7 +16,8 @@ struct VehicleSettings {
     void Initialize();
     // From the bound values and an upgrade level; `aSpeedFactor` is the difficulty's, for opponents.
     void ApplyEngine(int anEngineLevel, float aSpeedFactor = 1.0f);
-    void ApplyHandling(int aHandlingLevel);
+    // The gains as the data gives them are tiny; `aMultiplier` brings them to the forces' scale.
+    void ApplyHandling(int aHandlingLevel, float aMultiplier);
 
     float baseHealth = 100.0f;
     bool useUserDefinedComY = true;
