@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     // Repaints a vehicle that was shown as a black silhouette in the shop.
     void UpdateMat();
     void ClearDecals();
+
+    // Points lost in a collision: the impact speed along the contact's normal, scaled.
+    static float CollisionDamage(const Contact& aContact);
+    // 0 intact, 1 smoking below the second step, 2 burning below the first.
+    static int DamageStateFor(float aHealth, const std::array<float, 2>& aDamageSteps);
 
     // A wreck takes no further damage.
     bool Damage(const DamageData& aDamageData) override;

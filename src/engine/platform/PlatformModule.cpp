@@ -1,8 +1,14 @@
 #include "engine/platform/PlatformModule.h"
 
 #include "engine/platform/MainThread.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
 
 void InstallPlatform() {
     Frame::Attach(Frame::Stage::AfterPhysics, MainThread::RunPending);
+    // A phone may end a program in the background without a word, so the records go out as it leaves.
+    Scene::WhenBackgroundChanges([](bool anInBackground) {
+        if (anInBackground) Preferences::Flush();
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Joins the services' answers to the frame.
+// Joins the services' answers to the frame, and writes the preferences on going to the background and on
+// quitting.
 void InstallPlatform();

@@ -7,7 +7,14 @@
 
 namespace {
 
-std::optional<PreferenceStore> openStore;
+// Writes what was not flushed yet when the program ends normally, by returning from main or by exit().
+struct ClosingStore : std::optional<PreferenceStore> {
+    ~ClosingStore() {
+        if (has_value()) value().Flush();
+    }
+};
+
+ClosingStore openStore;
 
 PreferenceStore& Store() {
     if (!openStore) openStore.emplace(Application::DataFolder());

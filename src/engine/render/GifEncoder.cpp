@@ -67,7 +67,8 @@ private:
         return {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b)};
     }
 
-    std::vector<std::optional<GifPixelType>> nearest{1 << 18};  // by six bits of each channel
+    // By six bits of each channel. Braces would make a list of one optional holding 1 << 18.
+    std::vector<std::optional<GifPixelType>> nearest = std::vector<std::optional<GifPixelType>>(1 << 18);
 };
 
 std::vector<Color32> Sample(std::span<const Image> aFrames, const GifFormat& aFormat) {

@@ -14,6 +14,17 @@ namespace {
 std::string sceneName;
 std::string requestedName;
 std::shared_ptr<SceneLoad> request;
+std::vector<std::function<void(bool)>> backgroundWork;
+
+void RunBackgroundWork(bool anInBackground) {
+    for (const auto& work : backgroundWork) {
+        try {
+            work(anInBackground);
+        } catch (const std::exception& error) {
+            Faults::Report("engine", error.what());
+        }
+    }
+}
 
 void ForEachRunningBehaviour(FunctionRef<void(Behaviour&)> aCall) {
     for (const Handle<Behaviour>& behaviour : Scene::FindAll<Behaviour>()) {
@@ -121,10 +132,16 @@ void Scene::AnnounceFocus(bool aFocused) {
 
 void Scene::AnnounceBackground(bool anInBackground) {
     ForEachRunningBehaviour([&](Behaviour& aBehaviour) { aBehaviour.OnBackgroundChanged(anInBackground); });
+    RunBackgroundWork(anInBackground);
 }
 
 void Scene::AnnounceQuit() {
     ForEachRunningBehaviour([](Behaviour& aBehaviour) { aBehaviour.OnQuit(); });
+    RunBackgroundWork(true);
+}
+
+void Scene::WhenBackgroundChanges(std::function<void(bool)> aWork) {
+    backgroundWork.push_back(std::move(aWork));
 }
 
 void Scene::Clear() {

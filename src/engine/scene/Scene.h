@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,10 +38,14 @@ public:
     static std::shared_ptr<const SceneLoad> Load(std::string_view aName);
     static const std::string& Name();
 
-    // Tell the running behaviours.
+    // Tell the running behaviours, and then the engine's modules that asked to hear of it.
     static void AnnounceFocus(bool aFocused);
     static void AnnounceBackground(bool anInBackground);
     static void AnnounceQuit();
+
+    // For the engine's modules: work to do on going to the background (true), on coming back (false) and on
+    // quitting, which counts as going to the background for good.
+    static void WhenBackgroundChanges(std::function<void(bool anInBackground)> aWork);
 
     // Destroys everything, the survivors too.
     static void Clear();

@@ -1,0 +1,55 @@
+#include "app/GameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/input/EventPump.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame that came later than this is counted as this long, so that a stall is not one giant step.
+constexpr float longestFrame = 0.25f;
+
+void Announce(const WindowEvents& anEvents) {
+    if (anEvents.focused) Scene::AnnounceFocus(*anEvents.focused);
+    if (anEvents.minimised) {
+        Scene::AnnounceBackground(*anEvents.minimised);
+        if (*anEvents.minimised) Preferences::Flush();
+    }
+}
+
+// Sleeps off what is left of this frame's share of a second, unless the rate is unlimited.
+void Pace(Clock::time_point aFrameStart) {
+    if (Screen::targetFrameRate <= 0) return;
+    const auto share = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / Screen::targetFrameRate));
+    std::this_thread::sleep_until(aFrameStart + share);
+}
+
+}  // namespace
+
+int RunGameLoop() {
+    EventPump pump;
+    Clock::time_point last = Clock::now();
+    while (!Application::QuitRequested()) {
+        const Clock::time_point start = Clock::now();
+        const WindowEvents events =
+            pump.Pump(Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+        if (events.quit) break;
+        Announce(events);
+        const float elapsed = std::min(std::chrono::duration<float>(start - last).count(), longestFrame);
+        last = start;
+        Frame::Run(elapsed);
+        Pace(start);
+    }
+    Scene::AnnounceQuit();
+    Preferences::Close();
+    return Application::ExitCode();
+}

@@ -1,0 +1,72 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "support/TestSupport.h"
+
+// What the baker wrote must read back through the game's own loaders: every model whole, and every scene's
+// renderers with the meshes and materials that they name.
+
+namespace {
+class BakedContent : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(ContentFolder() / "Project.json"))
+            GTEST_SKIP() << "no baked content in " << ContentFolder();
+        Engine::Install(ContentFolder());
+    }
+};
+
+// A mesh that the renderer and the colliders can use as it is.
+void ExpectSound(const Mesh& aMesh, const std::string& aWhere) {
+    SCOPED_TRACE(aWhere);
+    ASSERT_FALSE(aMesh.positions.empty());
+    const size_t count = aMesh.positions.size();
+    const auto fits = [&](size_t aSize) { return aSize == 0 || aSize == count; };
+    EXPECT_TRUE(fits(aMesh.normals.size()) && fits(aMesh.uvs.size()) && fits(aMesh.colors.size()) &&
+                fits(aMesh.skin.size()));
+    size_t triangles = 0;
+    for (const auto& part : aMesh.parts) {
+        EXPECT_EQ(part.size() % 3, 0u);
+        triangles += part.size() / 3;
+        EXPECT_TRUE(std::ranges::all_of(part, [&](uint32_t anIndex) { return anIndex < count; }));
+    }
+    EXPECT_GT(triangles, 0u);
+    EXPECT_TRUE(std::isfinite(aMesh.bounds.extents.Length()));
+    EXPECT_GT(aMesh.bounds.extents.Length(), 0.0f);
+}
+}  // namespace
+
+TEST_F(BakedContent, EveryModelLoadsWhole) {
+    const std::vector<std::string> models = Resources::List("", ".glb");
+    ASSERT_FALSE(models.empty());
+    for (const std::string& address : models) {
+        const Asset<Model> model = Resources::Load<Model>(address);
+        ASSERT_TRUE(model) << address;
+        EXPECT_FALSE(model->meshes.empty()) << address;
+        for (const Asset<Mesh>& mesh : model->meshes) ExpectSound(*mesh, address + "#" + mesh->name);
+    }
+}
+
+TEST_F(BakedContent, EverySceneFindsTheModelsAndMaterialsItNames) {
+    const std::vector<std::string> scenes = Resources::List("", ".scene");
+    ASSERT_FALSE(scenes.empty());
+    int renderers = 0;
+    for (const std::string& address : scenes) {
+        SCOPED_TRACE(address);
+        const Handle<SceneObject> root = Resources::LoadObject(address);
+        ASSERT_TRUE(root);
+        root->Walk(SceneObject::Search::IncludeInactive, [&](SceneObject& anObject) {
+            for (const Handle<MeshRenderer>& renderer : anObject.GetAll<MeshRenderer>()) {
+                ++renderers;
+                EXPECT_TRUE(renderer->mesh) << anObject.Path();
+                EXPECT_FALSE(renderer->materials.empty()) << anObject.Path();
+                EXPECT_TRUE(std::ranges::none_of(renderer->materials, [](const auto& aMaterial) {
+                    return !aMaterial;
+                })) << anObject.Path();
+            }
+        });
+    }
+    EXPECT_GT(renderers, 0);
+    EXPECT_EQ(Resources::Missing(), std::vector<std::string>{});
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CharacterMotor.h"
+#include "engine/scene/Behaviour.h"
+#include "support/TestSupport.h"
+
+// Cars are built in pieces at run time, shots ignore their own car, and cameras read interpolated poses.
+
+namespace {
+
+using PhysicsBodies = PhysicsTest;
+
+// Notes the pose that each kind of hook sees.
+class PoseReader final : public Behaviour {
+public:
+    std::vector<float> inPhysics, inFrame;
+
+private:
+    void OnPhysicsStep() override { inPhysics.push_back(Object().Position().x); }
+    void OnFrame() override { inFrame.push_back(Object().Position().x); }
+};
+
+// Whether a ball thrown at a wall bounces back or passes through.
+bool BallPassesWall(const std::function<void(Collider& aBall, Collider& aWall)>& aSetUp) {
+    const Handle<SceneObject> wall = PhysicsTest::Box("Wall", {0, 0, 5}, {10, 10, 1});
+    const Handle<SceneObject> ball = PhysicsTest::Ball("Ball", {0, 0, 0}, 0.5f);
+    PhysicsTest::Body(*ball)->SetVelocity({0, 0, 10});
+    aSetUp(*ball->Get<Collider>(), *wall->Get<Collider>());
+    RunFrames(60);
+    const bool passed = ball->Position().z > 5.0f;
+    wall->DestroyNow();
+    ball->DestroyNow();
+    return passed;
+}
+
+}  // namespace
+
+TEST_F(PhysicsBodies, BodyAndColliderComeInEitherOrderAndWorldScaleApplies) {
+    Physics::SetGravity({0, -20, 0});
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    const Handle<SceneObject> first = SceneObject::Create("ColliderFirst");
+    first->SetPosition({-3, 3, 0});
+    first->Add<SphereCollider>()->SetRadius(0.5f);
+    first->Add<RigidBody>();
+    const Handle<SceneObject> second = SceneObject::Create("BodyFirst");
+    second->SetPosition({3, 3, 0});
+    second->SetLocalScale({2, 2, 2});
+    second->Add<RigidBody>();
+    second->Add<SphereCollider>()->SetRadius(0.5f);
+    RunSeconds(2.0f);
+    EXPECT_NEAR(first->Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(second->Position().y, 1.0f, 0.05f);
+}
+
+TEST_F(PhysicsBodies, IgnoredPairsAndTheLayerMatrixLetBodiesPass) {
+    EXPECT_FALSE(BallPassesWall([](Collider&, Collider&) {}));
+    EXPECT_TRUE(
+        BallPassesWall([](Collider& aBall, Collider& aWall) { Physics::IgnoreCollision(aBall, aWall); }));
+    EXPECT_TRUE(BallPassesWall([](Collider& aBall, Collider& aWall) {
+        aBall.Object().SetLayer(10);
+        aWall.Object().SetLayer(11);
+        Physics::SetLayersCollide(10, 11, false);
+    }));
+    Physics::SetLayersCollide(10, 11, true);
+    EXPECT_FALSE(BallPassesWall([](Collider& aBall, Collider& aWall) {
+        aBall.Object().SetLayer(10);
+        aWall.Object().SetLayer(11);
+    }));
+}
+
+TEST_F(PhysicsBodies, FrameHooksSeeTheInterpolatedPoseAndPhysicsHooksTheTrueOne) {
+    Time::SetPhysicsStep(1.0f / 30.0f);
+    const Handle<SceneObject> ball = Ball("Ball", {0, 0, 0}, 0.5f);
+    const Handle<RigidBody> body = Body(*ball);
+    body->interpolate = true;
+    body->SetVelocity({30, 0, 0});  // one unit a step
+    const Handle<PoseReader> reader = ball->Add<PoseReader>();
+    RunFrames(6);
+    // Steps come every other frame. Frames trail the simulation by one step, which lets every frame after
+    // the first step see a pose of its own: halfway, then whole.
+    EXPECT_EQ(reader->inPhysics, (std::vector<float>{0, 1, 2}));
+    ASSERT_EQ(reader->inFrame.size(), 6u);
+    EXPECT_EQ(reader->inFrame[1], 0.0f);
+    for (size_t i = 2; i < 6; ++i) EXPECT_NEAR(reader->inFrame[i] - reader->inFrame[i - 1], 0.5f, 1e-4f) << i;
+}
+
+TEST_F(PhysicsBodies, AFullyLockedBodyIsHitLikeAWallAndGetsItsContacts) {
+    const Handle<SceneObject> post = Box("Post", {0, 0, 5}, {10, 10, 1});
+    Body(*post)->SetLocks(AxisLocks::all, AxisLocks::all);
+    const Handle<SceneObject> ball = Ball("Ball", {0, 0, 0}, 0.5f);
+    Body(*ball)->SetVelocity({0, 0, 10});
+    RunFrames(60);
+    EXPECT_LT(ball->Position().z, 5.0f);
+    EXPECT_EQ(post->Position(), Vector3(0, 0, 5));
+}
+
+TEST_F(PhysicsBodies, TheCharacterMotorWalksLandsJumpsAndShowsUpInQueries) {
+    Box("Floor", {0, -0.5f, 0}, {100, 1, 100});
+    const Handle<SceneObject> walker = SceneObject::Create("Walker");
+    walker->SetPosition({0, 3, 0});
+    const Handle<CharacterMotor> motor = walker->Add<CharacterMotor>();
+    const Handle<CharacterController> capsule = walker->Get<CharacterController>();
+    ASSERT_TRUE(capsule);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(motor->IsGrounded());
+    EXPECT_NEAR(walker->Position().y, 1.0f, 0.05f);  // a capsule of height 2 stands on the floor
+
+    motor->inputMoveDirection = {0, 0, 1};
+    RunSeconds(1.0f);
+    EXPECT_NEAR(motor->velocity.z, motor->maxForwardSpeed, 1e-3f);
+
+    motor->inputJump = true;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, walker->Position().y);
+    }
+    EXPECT_NEAR(highest - 1.0f, motor->jumpHeight, 0.2f);
+
+    const RayHit hit = Physics::RayCast({walker->Position() + Vector3{0, 0, 5}, {0, 0, -1}});
+    EXPECT_EQ(hit.collider, capsule);
+    const auto near = Physics::OverlapSphere(walker->Position(), 0.1f);
+    EXPECT_NE(std::ranges::find(near, Handle<Collider>(capsule)), near.end());
+}
