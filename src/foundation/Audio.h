@@ -23,9 +23,10 @@ public:
     static constexpr float defaultMaxDistance = 125.0f;
 
     static void Initialize();
-    // Removes the sources whose time is up.
+    // Removes the sources whose time is up; the holder also does so every frame.
     static void Update();
     static void RemoveAfter(Source aSource, float aRealSeconds);
+    static constexpr float mutedDecibels = -80.0f;
 
     // Where the listener is.
     static void SetTarget(Handle<SceneObject> aTarget);
@@ -98,6 +99,9 @@ public:
     static inline bool sfxMuted = false;
     static inline bool sfx3DMuted = false;
     static inline bool musicMuted = false;
+    static inline float storedSFXVolume = 0.0f;  // decibels, kept while the group is muted
+    static inline float storedSFX3DVolume = 0.0f;
+    static inline float storedMusicVolume = 0.0f;
     static inline bool log = false;
     static inline bool debugNoAudio = false;
 };

@@ -41,7 +41,8 @@ public:
     Handle<SceneObject> btBreak;
     Handle<SceneObject> rightBtView;  // holds the weapon buttons
     int currentDirection = 0;
-    FIELDS(GameInputs, controller, btPrimary, btSecondary, btSpecial, btFlash, btCamera, btBreak, rightBtView)
+    // `controller` joins the table once the game page is built, since the table needs its class whole.
+    FIELDS(GameInputs, btPrimary, btSecondary, btSpecial, btFlash, btCamera, btBreak, rightBtView)
 
 private:
     int Order() const override { return HookOrder::touchPad; }

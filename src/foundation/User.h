@@ -20,6 +20,7 @@ public:
     static constexpr UserAchievementData& achievements = userData.achievements;
     static constexpr bool& loadSave = userData.loadSave;
     static constexpr bool& allowGeoLocation = userData.allowGeoLocation;
+    static inline bool encrypt = true;  // the profile is always stored compact
     static inline bool initialized = false;
 
     // Storage
@@ -52,7 +53,7 @@ public:
     // At the top level nothing is required or remaining, and the rate is 1.
     static int XPToNextLevel(const UserData& anUserData = userData);
     static int XPRequire(int level = progress.level);
-    static float XPToNextLevelRate();
+    static float XPToNextLevelRate(const UserData& anUserData = userData);
 
     // Vehicles and the team
 

@@ -48,7 +48,7 @@ public:
     // All three are on until some device has been used.
     static inline bool controllerTypeIsKeyboard = true, controllerTypeIsMouse = true,
                        controllerTypeIsJoystick = true;
-    static inline bool controllerChanged = false;
+    static inline bool controllerChanged = false;  // for the one frame in which the kind changed
 
     // While this object exists, something in front of the pages has the input and every flag stays off.
     static inline Handle<SceneObject> capturedBy;

@@ -8,11 +8,11 @@
 #include "engine/scene/Behaviour.h"
 
 // What track scenery and the finale's targets share: health, and a death by explosion or into pieces.
-class Breakable : public Behaviour, public IDamageable, public ContactListener {
+class Breakable : public Behaviour, public IDamageable {
 public:
-    bool Damage(DamageData& aDamageData) override;
+    bool Damage(const DamageData& aDamageData) override;
     // False when the object stays in the scene.
-    bool Die(DamageData& aDamageData) override;
+    bool Die(const DamageData& aDamageData) override;
     virtual void DestroyDestructible() = 0;
 
     DestructibleData data;

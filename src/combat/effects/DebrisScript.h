@@ -17,6 +17,7 @@ private:
     void DestroyPiece();
 
     float timer = 3.0f;  // seconds left
+    bool hasEffect = false;
     Handle<SceneObject> debrisEffect;
     Handle<SceneObject> sparks;
     bool emission = false;

@@ -24,6 +24,9 @@ public:
     static Handle<SceneObject> Create(const std::string& anImpact, const HitData& aHitData,
                                       bool aDelete = true);
     static Handle<SceneObject> Create(const ImpactData& anImpactData, const HitData& aHitData, bool aDelete);
+    // Explosions name their scorch marks, but the game places none.
+    static void CreateExplosionDecal(const std::string& aDecal, Vector3 aPosition, Vector3 aDirection,
+                                     float aScale);
 
     static inline bool initialized = false;
 };

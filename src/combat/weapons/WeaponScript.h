@@ -1,8 +1,11 @@
 #pragma once
 
+#include "combat/damage/HitData.h"
 #include "combat/weapons/WeaponData.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
+#include "foundation/Layers.h"
 
 class AudioSource;
 class ProjectileScript;
@@ -40,8 +43,17 @@ protected:
 
     // Logs, the first time, that the model lacks one.
     bool HasFirePoint();
+    // Aims a ray from the fire point and launches the weapon's projectile at what it meets. The ray's
+    // result stays in hitData.
     Handle<ProjectileScript> LaunchProjectile(Vector3 aDirection);
-    void ShowFlash();
+    Handle<ProjectileScript> LaunchProjectile(SceneObject& aFirePoint, Vector3 aDirection,
+                                              float aRayLength = aimLength);
+    // Only the ray, kept in hitResult, rayCastHit and hitData.
+    void Aim(SceneObject& aFirePoint, Vector3 aDirection, float aRayLength = aimLength);
+    // The muzzle flash's particles and the weapon's light flash, at one fire point.
+    void ShowFlash(size_t aFirePoint = 0);
+    // With a pitch of 1 less a random number within the variance; a missing sound is skipped.
+    void PlaySound(size_t aFirePoint = 0, float aVariance = 0.0f);
     SceneObject& Sender() const;
 
     // The first of each list, or none.
@@ -53,6 +65,12 @@ protected:
     std::vector<Handle<SceneObject>> muzzleFlashes;
     std::vector<Handle<AudioSource>> weaponSFXs;
     float deltaTime = 0.0f;
+    LayerMask layerMask = Layers::weaponMask;
+    bool hitResult = false;
+    RayHit rayCastHit;
+    HitData hitData;
+
+    static constexpr float aimLength = 5000.0f;
 
     // Replace the fire points that the model has, for guns that are part of the vehicle.
     void ClearFirePoints();

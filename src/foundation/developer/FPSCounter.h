@@ -23,8 +23,6 @@ private:
     static constexpr float maxInterval = 100.0f;
     static constexpr float timePeriod = 500.0f;
 
-    static void ClosePeriod();
-
     static inline int tally = 0;
     static inline int entries = 0;
     static inline int frameCount = 0;

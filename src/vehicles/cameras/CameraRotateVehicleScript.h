@@ -28,6 +28,7 @@ private:
     void ReadDrag();
 
     Handle<Camera> cameraComponent;
+    Vector3 lookAt;              // the sub-scene's display dummy
     float cameraYOffset = 0.0f;  // it never sinks below the height at which it started
     Vector2 mouseClick;
     Vector2 zoomMouseClick;

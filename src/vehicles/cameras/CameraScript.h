@@ -27,6 +27,8 @@ public:
 
     // One step of smoothing at rate `k` from `x0`, towards a goal that moved from `y0` to `yt` in time `t`.
     static Vector3 SuperSmoothLerp(Vector3 x0, Vector3 y0, Vector3 yt, float t, float k);
+    // What a GIF recording of these settings holds in memory, in megabytes.
+    static float EstimatedGifMegabytes(const CameraData& aData, float anAspect);
 
     Handle<Camera> cameraObject;
     std::shared_ptr<CameraData> cameraData = std::make_shared<CameraData>();
@@ -36,6 +38,7 @@ public:
     std::optional<CameraSettingsFree> free;
     CameraSettingsLookAt lookAt;
     CameraSettingsChaseFollow chaseFollow;
+    Handle<SceneObject> audioObject;        // the listener, which stands where the camera is
     Handle<SceneObject> targetCameraPoint;  // where the chase view first stood, riding with that car
     float maxDistanceDelta = 5.0f;          // the chase pivot's longest move in a frame
 
@@ -43,28 +46,32 @@ private:
     int Order() const override { return HookOrder::cameras; }
     void OnPhysicsStep() override;
     void OnFrame() override;
-    void OnLateFrame() override { UpdateStats(); }
+    void OnLateFrame() override;
     void OnDestroy() override;
 
     void UpdateStats();
     const Dictionary& SetEntry() const;
+    // Found by name, so a new set reuses them, or else made.
     Handle<SceneObject> Anchor(std::string_view aRole) const;
-    Vector3 ShakeOffset(float aDeltaTime);
+    // The running shake's offset for this step. The follow mode swings it at the rate of its power, the
+    // others at the rate of its full length.
+    Vector3 ShakeOffset(float aDeltaTime, bool aRateIsPower);
 
     void InitializeFollow(bool reParse = true);
-    void AttachFollowAnchors();
+    void ResetFollow();
     void UpdateFollow();
     void PlaceFollowAnchors();
     Vector3 ClearFollowView();
     Vector3 FollowUp();
     void UpdateMouseInput();
 
-    void InitializeMimic();
+    void InitializeMimic(bool reParse = true);
     void UpdateMimic();
     void MimicInstaSet();
+    void InitializeLookAt(bool reParse = true);
     void UpdateLookAt();
 
-    void InitializeChaseFollow();
+    void InitializeChaseFollow(bool reParse = true);
     void UpdateChaseFollow(bool anInstaSet);
     void UpdateRaceView(const CarScript& aCar);
     void MovePivot(bool anInstaSet);
@@ -72,8 +79,8 @@ private:
 
     void ReadDeveloperKeys();
     void UpdateFree();
-    bool FlyFree();
-    bool AimFree(float anEase);
+    bool FlyFree(float aStep);   // true while a movement key is held
+    bool AimFree(float anEase);  // true when it rolled, looked at the pick or made a new one
     Routine TakeScreenShot();
     void DrawFreeOverlay();
     void DrawGifPanel();

@@ -106,6 +106,7 @@ struct CameraSettingsChaseFollow {
     std::string targetName = "None";
     Handle<SceneObject> target;
     float fov = 60.0f;
+    float posSpeed = 0.0f;  // kept only so that a snap can restore it
     float rotSpeed = 0.0f;
     float intSpeed = 100.0f;
     bool posPos = true;
@@ -118,8 +119,8 @@ struct CameraSettingsChaseFollow {
     float sourceFov = 0.0f;
     Vector3 sourcePosition;
     Vector3 sourceRotation;
-    FIELDS(CameraSettingsChaseFollow, targetName, target, fov, rotSpeed, intSpeed, posPos, rotPos, upDownLock,
-           position, rotation, raceView, sourceFov, sourcePosition, sourceRotation)
+    FIELDS(CameraSettingsChaseFollow, targetName, target, fov, posSpeed, rotSpeed, intSpeed, posPos, rotPos,
+           upDownLock, position, rotation, raceView, sourceFov, sourcePosition, sourceRotation)
 
     Handle<CarScript> targetCarScript;
     Handle<SceneObject> pivot;
@@ -136,14 +137,16 @@ struct CameraSettingsFree {
     Handle<SceneObject> lookAtObject;
     Vector3 lookAtPosition;  // in that object's space
     bool showDetails = false;
+    float showDetailsDuration = 1.5f;  // counts down while the overlay shows
     FIELDS(CameraSettingsFree, speed, mouseMultiplier, fovSpeed, timeScaleSpeed, lookAtActive, lookAtObject,
-           lookAtPosition, showDetails)
+           lookAtPosition, showDetails, showDetailsDuration)
 
     Handle<Renderer> lookAtRenderer;
     bool storedShowDetails = false;
 
     // What leaving the mode restores.
     float sourceFov = 0.0f;
+    float sourceShowDetailsDuration = 0.0f;
     bool sourceCanvasEnabled = false;
     bool cursorLocked = false;
     bool cursorVisible = false;

@@ -63,6 +63,8 @@ public:
     static void SetFocusDistance(SceneObject* /*aCamera*/, float /*aDistance*/, float /*anAperture*/) {}
 
     static bool IsStillFreeActive();
+    // The build's name without apostrophes, and the local date and time.
+    static std::string ScreenShotName();
     // Into "ScreenShots" in the data folder, two to four times the screen's size while that digit is held.
     static void SaveScreenShot();
 

@@ -18,14 +18,19 @@ public:
     Handle<AudioSource> driftSound;
     Handle<AudioSource> idleSound;
     Handle<AudioSource> drivingSound;
-    int currentGear = 1;
+    int currentGear = 1;  // from 1 to maxGear + 1
+    int maxGear = 5;
+    float currentVolume = 1.0f;  // follows the throttle
+    float gearSwitch = 0.0f;     // the share of the target speed at which the next gear engages
+    float engineRPM = 0.0f;      // a factor of a few units, not revolutions
+    float maxEngineRPM = 8000.0f;
+    float pitch = 1.0f;
+    bool brakeToggle = true;
 
 private:
     void ShiftGear();
-    float Pitch() const;
+    void SetPitch(const CarScript& aCar);
+    void Silence();
 
     Handle<CarScript> carScript;
-    float currentVolume = 1.0f;
-    float gearSwitch = 0.0f;  // the share of the target speed at which the next gear engages
-    float engineRPM = 0.0f;
 };

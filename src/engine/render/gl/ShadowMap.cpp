@@ -98,12 +98,13 @@ ShadowMap::Coverage ShadowMap::Draw(const View& aView, std::span<const Candidate
         Quality::shadowDistance <= 0.0f) {
         return {};
     }
-    Allocate(cascadeSizes[static_cast<int>(Quality::shadowResolution)],
-             Quality::shadows == Quality::Shadows::HardAndSoft && sun->shadows == Light::Shadows::Soft);
+    const bool soft =
+        Quality::shadows == Quality::Shadows::HardAndSoft && sun->shadows == Light::Shadows::Soft;
+    Allocate(cascadeSizes[static_cast<int>(Quality::shadowResolution)], soft);
 
     const Quaternion sunRotation = sun->Object().Rotation();
     const Sphere coarse = FitCascade(aView, Quality::shadowDistance, size);
-    Coverage coverage{.center = sunRotation * coarse.center, .radius = coarse.radius};
+    Coverage coverage{.center = sunRotation * coarse.center, .radius = coarse.radius, .soft = soft};
     const Affine worldToShadow = Affine::From({}, Quaternion::identity, Vector3::one / coarse.radius) *
                                  Affine::From(coverage.center, sunRotation).Inverse();
     coverage.worldToShadow = ToGl(worldToShadow);

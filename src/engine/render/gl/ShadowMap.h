@@ -18,6 +18,7 @@ public:
         glm::mat4 worldToShadow{1.0f};
         glm::vec4 nearCascade{0.0f};
         int triangles = 0;
+        bool soft = false;  // filtered over several texels, which costs four fetches instead of one
 
         bool Reaches(const Bounds& aBounds) const {
             return Distance(aBounds.ClosestPoint(center), center) < radius;

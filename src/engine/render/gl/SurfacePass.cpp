@@ -25,7 +25,8 @@ bool IsLit(const Material& aMaterial) {
 }
 
 // Lamps come in twos, which halves the variants that may have to be compiled in the middle of a race.
-const ShaderProgram& ChooseProgram(const Material& aMaterial, bool aShadowed, int aLampCount) {
+// Shadows are 0 for none, 1 for hard and 2 for soft.
+const ShaderProgram& ChooseProgram(const Material& aMaterial, int aShadows, int aLampCount) {
     const std::pair<const char*, int> features[] = {
         {"LIT", IsLit(aMaterial)},
         {"REFLECTIVE", aMaterial.shader == Shader::Paint || aMaterial.shader == Shader::Water},
@@ -34,7 +35,7 @@ const ShaderProgram& ChooseProgram(const Material& aMaterial, bool aShadowed, in
         {"EMISSION_MAP", aMaterial.emissionTexture != nullptr},
         {"CUTOUT", aMaterial.blend == Blend::Cutout},
         {"BLENDED", aMaterial.IsBlended()},
-        {"SHADOWS", aShadowed},
+        {"SHADOWS", aShadows},
         {"LIGHTS", (aLampCount + 1) / 2 * 2},
     };
     size_t key = 0;
@@ -69,7 +70,7 @@ void SetMainTexture(const Material& aMaterial, const ShaderProgram& aProgram) {
 
 SurfacePass::SurfacePass(const View& aView, std::span<const Candidate> aCandidates,
                          const ShadowMap::Coverage& aShadows, AlphaUse anAlphaUse)
-    : view(aView), lamps(aView), alphaUse(anAlphaUse) {
+    : view(aView), lamps(aView), alphaUse(anAlphaUse), softShadows(aShadows.soft) {
     for (const Candidate& candidate : aCandidates) {
         if (view.Sees(candidate.bounds)) AddRenderer(candidate, aShadows);
     }
@@ -124,7 +125,8 @@ void SurfacePass::Add(Item anItem) {
         anItem.lamps = 0;
         anItem.shadowed = false;
     }
-    anItem.program = &ChooseProgram(material, anItem.shadowed, std::popcount(anItem.lamps));
+    const int shadows = anItem.shadowed ? (softShadows ? 2 : 1) : 0;
+    anItem.program = &ChooseProgram(material, shadows, std::popcount(anItem.lamps));
     (material.IsBlended() ? blended : opaque).push_back(anItem);
 }
 

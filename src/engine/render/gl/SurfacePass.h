@@ -46,6 +46,7 @@ private:
     const View& view;
     Lamps lamps;
     AlphaUse alphaUse;
+    bool softShadows;
     std::vector<Item> opaque;
     std::vector<Item> blended;
 };

@@ -112,14 +112,28 @@ uniform sampler2DShadow uShadowMap;
 uniform vec4 uEmission;
 
 #if SHADOWS
-// The two cascades lie side by side in one map, so either costs a single fetch. They reach
-// from -5 to 1 in depth, to catch tall things far towards the sun.
+// Hard shadows take one fetch; soft ones four filtered fetches on a turned square, which together
+// weigh 4 × 4 texels like a tent and leave no stairs along a slanted edge.
+float ShadowTaps(vec3 place) {
+#if SHADOWS > 1
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    return 0.25 * (texture(uShadowMap, vec3(place.xy + vec2(-0.5, -1.5) * texel, place.z)) +
+                   texture(uShadowMap, vec3(place.xy + vec2(1.5, -0.5) * texel, place.z)) +
+                   texture(uShadowMap, vec3(place.xy + vec2(0.5, 1.5) * texel, place.z)) +
+                   texture(uShadowMap, vec3(place.xy + vec2(-1.5, 0.5) * texel, place.z)));
+#else
+    return texture(uShadowMap, place);
+#endif
+}
+
+// The two cascades lie side by side in one map, so either costs the same fetches. The margin keeps soft
+// taps inside their own cascade. They reach from -5 to 1 in depth, to catch tall things far towards the sun.
 float SunVisibility() {
     vec2 near = vShadow.xy * uNearCascade.x + uNearCascade.yz;
     bool isNear = max(abs(near.x), abs(near.y)) < 0.99;
     vec2 place = isNear ? near : vShadow.xy;
     vec2 uv = place * vec2(0.25, 0.5) + vec2(isNear ? 0.25 : 0.75, 0.5);
-    float visible = texture(uShadowMap, vec3(uv, (vShadow.z + 5.0) / 6.0));
+    float visible = ShadowTaps(vec3(uv, (vShadow.z + 5.0) / 6.0));
     float reach = Saturate((1.0 - dot(vShadow, vShadow)) * 4.0);
     return mix(1.0, visible, reach * uToSun.w);
 }

@@ -1,0 +1,50 @@
+#include "foundation/GameInputs.h"
+
+#include <algorithm>
+
+#include "interface/hud/GamePanelScript.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
+
+namespace {
+
+constexpr float steeringRate = 10.0f;  // full lock a tenth of a second after pressing from the centre
+
+void Show(const Handle<SceneObject>& anObject, bool aShown) {
+    if (anObject) anObject->SetActive(aShown);
+}
+
+}  // namespace
+
+void GameInputs::OnHorizonUp(int direction) {
+    if (direction != currentDirection) return;
+    currentDirection = 0;
+    horAxis = 0.0f;
+}
+
+void GameInputs::OnCreate() {
+    instance = this;
+}
+
+void GameInputs::OnEnable() {
+    verAxis = 1.0f;
+    Show(rightBtView, false);
+}
+
+void GameInputs::OnFrame() {
+    if (currentDirection != 0) {
+        horAxis = std::clamp(horAxis + Time::Delta() * static_cast<float>(currentDirection) * steeringRate,
+                             -1.0f, 1.0f);
+    }
+    ShowWeaponButtons();
+}
+
+void GameInputs::ShowWeaponButtons() {
+    const bool weaponsEnabled = controller && controller->weaponsEnabled;
+    Show(rightBtView, weaponsEnabled);
+    if (!weaponsEnabled || !Vehicles::currentVehicle) return;
+    const VehicleWeaponsAvailability& availability = Vehicles::currentVehicle->weapons.availability;
+    Show(btPrimary, availability.primary > 0);
+    Show(btSecondary, availability.secondary > 0);
+    Show(btSpecial, availability.special > 0);
+}

@@ -1,0 +1,107 @@
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/Extensions.h"
+#include "support/TestSupport.h"
+
+TEST(Vector3Extensions, ClampsAnglesToTheNearerLimitOnTheCircle) {
+    const struct {
+        float angle, min, max, expected;
+    } cases[] = {{350, -60, 60, -10}, {200, -60, 60, -60}, {-30, 10, 80, 10},     {45, 10, 80, 45},
+                 {100, -60, 60, 60},  {30, -60, 60, 30},   {-100, -60, -10, -60}, {270, 10, 80, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " in " << c.min << ".." << c.max);
+        EXPECT_FLOAT_EQ(Vector3Extensions::ClampAngle(c.angle, c.min, c.max), c.expected);
+    }
+    EXPECT_TRUE(Near(Vector3Extensions::ClampXAsAngle({350, 5, 6}, -60, 60), {-10, 5, 6}));
+}
+
+TEST(Vector3Extensions, ChangesOneComponentOfACopy) {
+    const Vector3 v{-1.0f, 2.0f, -3.0f};
+    EXPECT_TRUE(Near(Vector3Extensions::AbsZ(v), {-1.0f, 2.0f, 3.0f}, 0.0f));
+    EXPECT_TRUE(Near(Vector3Extensions::ClampY(v, 0.0f, 1.0f), {-1.0f, 1.0f, -3.0f}, 0.0f));
+    EXPECT_TRUE(Near(Vector3Extensions::AddX(v, 1.0f), {0.0f, 2.0f, -3.0f}, 0.0f));
+    EXPECT_EQ(Vector3Extensions::MaxComponent(v), 2.0f);
+    EXPECT_EQ(Vector3Extensions::MinComponent(v), -3.0f);
+}
+
+TEST(ValueExtensions, WrapsToOneOrToTheGivenStart) {
+    EXPECT_EQ(IntegerExtensions::WrapAdd(5, 5), 1);
+    EXPECT_EQ(IntegerExtensions::WrapAdd(4, 5), 5);
+    EXPECT_EQ(IntegerExtensions::WrapAdd(5, 5, 0), 0);
+}
+
+TEST(ValueExtensions, ChangesTheCaseOfTheFirstLetter) {
+    EXPECT_EQ(StringExtensions::FirstCharToUpper("noColor"), "NoColor");
+    EXPECT_EQ(StringExtensions::FirstCharToUpper("a"), "A");
+    EXPECT_EQ(StringExtensions::FirstCharToUpper(""), "");
+    EXPECT_EQ(StringExtensions::FirstCharToLower("Black"), "black");
+}
+
+TEST(ValueExtensions, ReadsArraysThatAreLongEnough) {
+    const float four[] = {1, 2, 3, 4};
+    EXPECT_TRUE(Near(ArrayExtensions::ToVector3(four), {1, 2, 3}, 0.0f));
+    EXPECT_EQ(ArrayExtensions::ToQuaternion(four).w, 4.0f);
+    EXPECT_EQ(QuaternionExtensions::ToArray(Quaternion::identity)[3], 1.0f);
+    EXPECT_FALSE(ErrorOf([&] { ArrayExtensions::ToColor(std::span(four, 3)); }).empty());
+}
+
+TEST(TransformExtensions, ResetsPosesAndParents) {
+    const Handle<SceneObject> parent = SceneObject::Create("Parent");
+    parent->SetPosition({5.0f, 0.0f, 0.0f});
+    parent->SetLocalScale({2.0f, 2.0f, 2.0f});
+    const Handle<SceneObject> child = SceneObject::Create("Child");
+    child->SetPosition({1.0f, 1.0f, 1.0f});
+    child->SetLocalScale({3.0f, 3.0f, 3.0f});
+    TransformExtensions::ResetToParent(child, parent);
+    EXPECT_EQ(child->Parent().Get(), parent.Get());
+    EXPECT_TRUE(Near(child->Position(), {5.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(Near(child->LocalScale(), Vector3::one, 0.0f));
+
+    child->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    child->SetLocalScale({4.0f, 4.0f, 4.0f});
+    TransformExtensions::ResetExcludeScale(child);
+    EXPECT_TRUE(Near(child->Position(), Vector3::zero));  // the world's origin, not the parent's
+    EXPECT_TRUE(Near(child->LocalScale(), {4.0f, 4.0f, 4.0f}, 0.0f));
+
+    TransformExtensions::UnParent(child);
+    EXPECT_FALSE(child->Parent());
+    EXPECT_TRUE(Near(child->Position(), Vector3::zero));
+}
+
+TEST(SceneObjectExtensions, UnparentsEveryActiveObjectOfATree) {
+    const Handle<SceneObject> root = SceneObject::Create("Wreck");
+    const Handle<SceneObject> door = SceneObject::Create("Door", root);
+    const Handle<SceneObject> handle = SceneObject::Create("Handle", door);
+    const Handle<SceneObject> hidden = SceneObject::Create("Hidden", root);
+    hidden->SetActive(false);
+    root->SetPosition({0.0f, 3.0f, 0.0f});
+    const auto moved = SceneObjectExtensions::UnparentChildren(root);
+    EXPECT_EQ(moved.size(), 3u);
+    for (const auto& object : {root, door, handle}) EXPECT_FALSE(object->Parent());
+    EXPECT_TRUE(Near(handle->Position(), {0.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(hidden->Parent().Get(), root.Get());
+}
+
+TEST(SceneObjectExtensions, ClonesUnderTheSameName) {
+    const Handle<SceneObject> original = SceneObject::Create("Crate_Prefab");
+    original->SetPosition({1.0f, 2.0f, 3.0f});
+    const Handle<SceneObject> parent = SceneObject::Create("Holder");
+    const Handle<SceneObject> copy = SceneObjectExtensions::Clone(original, parent);
+    EXPECT_EQ(copy->Name(), "Crate_Prefab");
+    EXPECT_EQ(copy->Parent().Get(), parent.Get());
+    EXPECT_TRUE(Near(copy->Position(), {1.0f, 2.0f, 3.0f}));
+    EXPECT_FALSE(SceneObjectExtensions::Clone(nullptr));
+}
+
+TEST(SceneObjectExtensions, SetsLayersAtEveryDepthAndActivityOneLevelDown) {
+    const Handle<SceneObject> root = SceneObject::Create("Car");
+    const Handle<SceneObject> body = SceneObject::Create("Body", root);
+    const Handle<SceneObject> lamp = SceneObject::Create("Lamp", body);
+    lamp->SetActive(false);
+    SceneObjectExtensions::SetLayerRecursively(root, 8);
+    EXPECT_EQ(lamp->Layer(), 8);
+    SceneObjectExtensions::SetChildrenActiveRecursively(root, false);
+    EXPECT_FALSE(body->IsActiveSelf());
+    SceneObjectExtensions::SetChildrenActiveRecursively(root, true);
+    EXPECT_FALSE(lamp->IsActiveSelf());
+}
