@@ -143,3 +143,19 @@ TEST_F(PhysicsQueries, TheNextQuerySeesABodyThatWasTeleported) {
     EXPECT_EQ(Physics::RayCast({{0, 0, 10}, {0, 0, 1}}).object, car);
     EXPECT_FALSE(Physics::RayCast({{0, 0, -10}, {0, 0, 1}}, 15.0f));
 }
+
+TEST_F(PhysicsQueries, AnInactiveSubtreeLeavesTheWorldAtOnce) {
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    car->SetPosition({0, 0, 10});
+    Body(*car)->SetVelocity({0, 5, 0});
+    Box("Hull", {0, 0, 10}, {2, 2, 2}, car);
+    RunFrames(1);
+    car->SetActive(false);
+    EXPECT_FALSE(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}));
+    EXPECT_TRUE(Physics::OverlapSphere(car->Position(), 1.0f).empty());
+    const Vector3 parked = car->Position();
+    RunFrames(5);
+    EXPECT_EQ(car->Position(), parked);
+    car->SetActive(true);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, car->Find("Hull"));
+}
