@@ -36,6 +36,10 @@ CarScript& SpawnCarAt(const std::string& aKey, Vehicles::Controller aController,
 
 }  // namespace
 
+float ForwardSpeedOf(const SceneObject& aCar) {
+    return Dot(aCar.Get<RigidBody>()->Velocity(), aCar.Forward());
+}
+
 void InstallFlatGround() {
     Engine::Install(ContentFolder());
     const Handle<SceneObject> ground = SceneObject::Create("Ground");

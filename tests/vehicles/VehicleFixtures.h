@@ -13,6 +13,9 @@
 // whose wheels are stepped by the real driving model, and rings of waypoints laid out as the track builder
 // lays them.
 
+// The speed of a car's body along its nose.
+float ForwardSpeedOf(const SceneObject& aCar);
+
 // Installs the engine and lays a flat ground, 4000 units square, with its top at height 0 on layer 0.
 void InstallFlatGround();
 

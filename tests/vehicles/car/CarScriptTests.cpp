@@ -5,14 +5,6 @@
 #include "support/TestSupport.h"
 #include "vehicles/CarScript.h"
 
-namespace {
-
-float ForwardSpeed(const CarScript& aCar) {
-    return Dot(aCar.Object().Get<RigidBody>()->Velocity(), aCar.Object().Forward());
-}
-
-}  // namespace
-
 // The A7 as the data builds it: four wheels of radius 0.42 and springs of 4.5 x 30 carry gravity 25 at a
 // compression of 25 / 540 = 0.0463, so its root rests 0.08 - 0.0463 = 0.0337 above the ground.
 TEST(CarScript, TheStarterCarRestsOnItsSprings) {
@@ -34,14 +26,14 @@ TEST(CarScript, NitroRaisesTheTopSpeedForFourAndAHalfSeconds) {
     CarScript& car = SpawnCar("A7", Vehicles::Controller::Empty, {0.0f, 0.1f, -1500.0f});
     car.controller->verAxis = 1.0f;
     RunSeconds(20.0f);
-    EXPECT_NEAR(ForwardSpeed(car), 48.125f, 0.1f);
+    EXPECT_NEAR(ForwardSpeedOf(car.Object()), 48.125f, 0.1f);
     car.Nitro();
     int frames = 0;
     for (; car.nitro && frames < 600; ++frames) RunFrames(1);
     EXPECT_NEAR(frames, 270, 1);
-    EXPECT_NEAR(ForwardSpeed(car), 71.87f, 0.3f);
+    EXPECT_NEAR(ForwardSpeedOf(car.Object()), 71.87f, 0.3f);
     RunSeconds(12.0f);
-    EXPECT_NEAR(ForwardSpeed(car), 48.125f, 0.1f);
+    EXPECT_NEAR(ForwardSpeedOf(car.Object()), 48.125f, 0.1f);
 }
 
 // With weapons off for the run the pools were never set up; reloading must leave them so, quietly.

@@ -116,7 +116,7 @@ TEST(CarAIController, LooksFurtherAheadTheFasterItGoes) {
     InstallGameOnFlatGround();
     CarScript& car = SpawnCarOnRing("A7AI1", Vehicles::Controller::AI);
     const Handle<CarAIController> ai = car.Object().Get<CarAIController>();
-    RunFrames(1);
+    RunFrames(2);  // the vehicle lets its controller act from its own first frame on
     EXPECT_EQ(ai->currentWaypointOffset, 1);
     EXPECT_TRUE(ai->verAxisAsBool);
     EXPECT_EQ(ai->verAxis, 1.0f);
