@@ -5,6 +5,7 @@
 
 #include "challenges/Challenges.h"
 #include "challenges/ChallengesComponents.h"
+#include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
@@ -18,7 +19,23 @@ void Destructibles::Reset() {}
 void PickUps::Initialize() {}
 void PickUps::Reset() {}
 
+// Scenery that cannot yet be hit: no damage reaches it and it never dies.
+bool Breakable::Damage(const DamageData& /*aDamageData*/) {
+    return false;
+}
+bool Breakable::Die(const DamageData& /*aDamageData*/) {
+    return false;
+}
+void DestructibleScript::DestroyDestructible() {}
+void DestructibleScript::OnFrame() {}
+void DestructibleScript::OnContactBegin(const Contact& /*aContact*/) {}
+void DestructibleScript::Explode() {}
+
 void Interface::ShowPreloader() {}
+bool Interface::GetVisibility() {
+    return true;
+}
+void Interface::SetVisibility(bool /*aState*/) {}
 
 void RegisterChallengesComponents() {}
 void RegisterInterfaceComponents() {}

@@ -32,7 +32,15 @@ std::filesystem::path ProgramFolder() {
 
 // The baked content beside the build's programs, wherever the game is started from.
 std::filesystem::path FindContent(const std::string& aGiven) {
-    if (!aGiven.empty()) return std::filesystem::absolute(aGiven);
+    if (!aGiven.empty()) {
+        const std::filesystem::path given = std::filesystem::absolute(aGiven);
+        if (!std::filesystem::is_regular_file(given / "Project.json"))
+            throw std::runtime_error(
+                fmt::format("{} holds no baked content; give the folder that the build "
+                            "bakes, such as build/content",
+                            given.string()));
+        return given;
+    }
     const std::filesystem::path programs = ProgramFolder();
     for (const std::filesystem::path& candidate : {programs / "../content", programs / "content"}) {
         if (std::filesystem::is_regular_file(candidate / "Project.json")) return candidate.lexically_normal();

@@ -7,6 +7,7 @@
 
 #include "engine/physics/PhysicMaterial.h"
 #include "vehicles/VehicleScript.h"
+#include "vehicles/car/HoverDrive.h"
 
 class CarOnFireScript;
 class Material;
@@ -14,8 +15,8 @@ class Renderer;
 class VehicleRespawnScript;
 
 // Every car, truck, bus and tank. It has no wheel colliders: a ray and a spring at each wheel hold the body
-// up, and drive, steering and grip act on the body in proportion to the wheels that are on the ground. The
-// sources are in car/, one for each group of operations below.
+// up, and drive, steering and grip act on the body in proportion to the wheels that are on the ground (see
+// HoverDrive). The sources are in car/, one for each group of operations below.
 class CarScript : public VehicleScript {
 public:
     using Materials = std::vector<Asset<Material>>;
@@ -56,14 +57,15 @@ public:
     // The player's reset button.
     void Relocate();
 
+    HoverDrive drive;
     // Front left, front right, then the back wheels in pairs.
-    std::vector<Handle<SceneObject>> wheelList;
-    std::vector<float> wheelRadiusList;
-    std::vector<Vector3> wheelLocalList;  // where each hub rests, and its ray starts
-    std::vector<int> wheelOnGroundArray;
-    std::vector<Handle<Collider>> wheelColliderList;  // what each wheel's ray met in the last step
-    bool hovering = false;                            // on its springs, that is, not in the air
-    bool nitro = false;
+    std::vector<Handle<SceneObject>>& wheelList = drive.wheelList;
+    std::vector<float>& wheelRadiusList = drive.wheelRadiusList;
+    std::vector<Vector3>& wheelLocalList = drive.wheelLocalList;  // where each hub rests, and its ray starts
+    std::vector<int>& wheelOnGroundArray = drive.wheelOnGroundArray;
+    std::vector<Handle<Collider>>& wheelColliderList = drive.wheelColliderList;  // what each ray met last
+    bool& hovering = drive.hovering;  // on its springs, that is, not in the air
+    bool& nitro = drive.nitro;
     float verticalOffset = 0.0f;  // the model's height above the ground
     Handle<CarOnFireScript> carOnFireScript;
 
@@ -112,22 +114,15 @@ protected:
 
     Handle<Renderer> renderer;
     Quaternion sourceRotation;
+    float deltaTime = 0.0f;  // of the last frame update
     Handle<SceneObject> damageReferenceObject;
 
 private:
     void SetupMaterials();
     void SetupBody();
-    void SetupWheels();
-    void AddWheel(const std::string& aName);
     void AddAnimatedParts();
 
     float ForwardSpeed() const;
-    void SettleBody(float aSpeed);
-    void ApplyWheelSprings();
-    void ApplyDrive(float aSpeed);
-    void ApplySteering(float aSpeed);
-    void ApplyGripAndDrag(float aSpeed);
-
     void AnimateWheels();
     void LeanBody();
     void ReadUserCommands();
@@ -136,10 +131,6 @@ private:
     void Recover(RelocateTypes aRelocateType, std::string_view aReason);
     void RespawnInGarage();
 
-    Vector3 com;
-    float powerCoeff = 0.0f;  // the share of the wheels that stood on the ground in the last step
-    bool vehicleSlip = false;
-    float vehicleAdjGrip = 3.0f;
     float vehicleWheelTurn = 0.0f;
     float vehicleWheelSpin = 0.0f;
     float nitroTimer = 0.0f;

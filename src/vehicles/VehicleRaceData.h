@@ -15,8 +15,9 @@ class VehicleScript;
 struct VehicleRaceData {
     enum class RaceStates { Pending, Racing, Finished };
 
-    // Raises an error on a track with fewer than two waypoints.
-    void Initialize(VehicleScript& aVehicleScript, const SceneObject& aTransform);
+    // Raises an error on a track with fewer than two waypoints. Without an owner it follows the transform
+    // alone and reports to nobody.
+    void Initialize(Handle<VehicleScript> aVehicleScript, const SceneObject& aTransform);
     void Update(const SceneObject& aTransform);
     // Counts a crossing of the finish line; the first one starts the vehicle's race.
     void Lap();

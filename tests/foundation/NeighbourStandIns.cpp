@@ -30,18 +30,3 @@ __attribute__((weak)) void VehicleWeapons::Clone(const VehicleWeapons& aSourceOb
 __attribute__((weak)) void Vehicles::Reward(Cars aCar) {
     rewardedCars.push_back(aCar);
 }
-
-#include "foundation/data/RecordBinding.h"
-
-__attribute__((weak)) void RecordBinding::WithEntry(const Dictionary& aDictionary, std::string_view aName,
-                                                    FunctionRef<void(const DicEntry&)> aRead) {
-    if (const DicEntry* entry = aDictionary.Find(aName)) aRead(*entry);
-}
-
-__attribute__((weak)) void RecordBinding::Read(const DicEntry& anEntry, int& aValue) {
-    aValue = anEntry.i();
-}
-
-__attribute__((weak)) void RecordBinding::Read(const DicEntry& anEntry, std::string& aValue) {
-    aValue = anEntry.s();
-}

@@ -8,6 +8,7 @@
 #include "bake/scenes/SceneFamily.h"
 #include "bake/sprites/SpriteFamily.h"
 #include "bake/textures/TextureFamily.h"
+#include "bake/tracks/TrackFamily.h"
 #include "bake/vehicles/VehicleFamily.h"
 
 namespace bake {
@@ -22,6 +23,7 @@ std::vector<Family> AllFamilies() {
         {"scenes", PlanScenes, CodeVersion({"scenes", "recipe"})},
         {"sprites", PlanSprites, CodeVersion({"sprites"})},
         {"textures", PlanTextures, CodeVersion({"textures", "recipe"})},
+        {"tracks", PlanTracks, CodeVersion({"tracks", "kit", "textures", "recipe"})},
         {"vehicles", PlanVehicles, CodeVersion({"vehicles", "kit", "recipe", "studio", "sprites"})},
     };
 }

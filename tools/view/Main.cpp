@@ -31,6 +31,10 @@ void DescribeOptions(CLI::App& aProgram, ViewOptions& anOptions) {
     add("--speed", anOptions.speed, "Move the subject along the world's +z");
     add("--emit", anOptions.emitted, "Particles that each system emits at the start");
     aProgram.add_flag("--night", anOptions.night, "A dark backdrop");
+    add("--lamp", anOptions.lamps, "A warm point light at X,Y,Z from the subject's origin");
+    aProgram
+        .add_option("--quality", anOptions.quality, "Shadows and ambient occlusion: Off, Low, Medium or High")
+        ->check(CLI::IsMember({"Off", "Low", "Medium", "High"}));
 }
 
 std::vector<std::string> Matching(const std::string& aPattern) {

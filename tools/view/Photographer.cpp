@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
@@ -35,6 +36,36 @@ SceneObject& Named(const std::string& aName) {
     return *object;
 }
 
+// As the player's graphics options set them, so that pictures show what each level costs and looks like.
+void ApplyQuality(const std::string& aLevel, Camera& aCamera) {
+    struct Level {
+        const char* name;
+        Quality::Shadows shadows;
+        Quality::ShadowResolution resolution;
+        float distance;
+        std::array<float, 3> splits;
+        AmbientOcclusion::Preset occlusion;
+    };
+    using enum Quality::Shadows;
+    using enum Quality::ShadowResolution;
+    using Preset = AmbientOcclusion::Preset;
+    constexpr Level levels[] = {
+        {"Off", Off, Low, 0.0f, {}, Preset::Fastest},
+        {"Low", HardOnly, Low, 100.0f, {0.049686f, 0.150192f, 0.503065f}, Preset::Fastest},
+        {"Medium", HardAndSoft, Medium, 200.0f, {0.049686f, 0.2f, 0.466667f}, Preset::Normal},
+        {"High", HardAndSoft, High, 300.0f, {0.024782f, 0.2f, 0.466667f}, Preset::HighestQuality},
+    };
+    const Level& level = *std::ranges::find(levels, aLevel, &Level::name);
+    Quality::shadows = level.shadows;
+    if (level.shadows != Off) {
+        Quality::shadowResolution = level.resolution;
+        Quality::shadowDistance = level.distance;
+        Quality::shadowCascadeSplits = level.splits;
+    }
+    if (level.shadows == Off) return;
+    aCamera.Object().Add<AmbientOcclusion>()->preset = level.occlusion;
+}
+
 Asset<Mesh> Plain() {
     constexpr float reach = 3000.0f;
     const auto mesh = MakeAsset<Mesh>();
@@ -51,9 +82,16 @@ Photographer::Photographer(const ViewOptions& anOptions, const std::string& anAd
     for (const std::string& extra : options.extras) Place(extra);
     if (Environment::Running().empty()) AddBackdrop();
     camera->farPlane = 13000.0f;
-    camera->Object().Add<AmbientOcclusion>();
+    ApplyQuality(options.quality, *camera);
     for (Camera* other : Scene::FindAll<Camera>()) other->SetEnabled(other == camera);
 
+    for (const auto& [x, y, z] : options.lamps) {
+        const Handle<Light> lamp = SceneObject::Create("Lamp", subject)->Add<Light>();
+        lamp->Object().SetLocalPosition({x, y, z});
+        lamp->color = {1.0f, 0.78f, 0.5f};
+        lamp->intensity = 1.5f;
+        lamp->range = 9.0f;
+    }
     for (AnimationPlayer* player : subject->GetAllInChildren<AnimationPlayer>()) {
         if (!options.clip.empty()) player->Play(options.clip);
     }

@@ -24,4 +24,6 @@ struct ViewOptions {
     float speed = 0.0f;
     int emitted = 0;
     bool night = false;
+    std::vector<std::array<float, 3>> lamps;
+    std::string quality = "Medium";  // Off, Low, Medium or High, as the player's graphics options
 };

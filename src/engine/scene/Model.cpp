@@ -52,7 +52,8 @@ void ForEachElement(const tinygltf::Model& aModel, int anAccessor,
     element.parts.fill(1.0);
     for (size_t i = 0; i < accessor.count; ++i) {
         const size_t start = view.byteOffset + accessor.byteOffset + i * stride;
-        if (start > bytes.size() || bytes.size() - start < static_cast<size_t>(width * size)) {
+        if (start > bytes.size() ||
+            bytes.size() - start < static_cast<size_t>(width) * static_cast<size_t>(size)) {
             Raise("accessor {} runs past its buffer", anAccessor);
         }
         for (int k = 0; k < width; ++k) element.parts[k] = ReadComponent(&bytes[start + k * size], accessor);

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Game.h"
@@ -31,8 +32,23 @@ public:
     std::string text{"\n"};
 };
 
+// What the open window's driver says, where the device description has nothing yet.
+DeviceInfo::Graphics GraphicsOf(const DeviceInfo& aDevice) {
+    DeviceInfo::Graphics graphics = aDevice.graphics;
+    const GraphicsDevice driver = Graphics::Device();
+    if (graphics.name == "None" && driver.name != "None") {
+        graphics.name = driver.name;
+        graphics.vendor = driver.vendor;
+        graphics.version = driver.version;
+        graphics.type = "OpenGLES3";
+        graphics.maxTextureSize = driver.maxTextureSize;
+        graphics.es3 = true;
+    }
+    return graphics;
+}
+
 std::string DeviceReport(const DeviceInfo& aDevice) {
-    const DeviceInfo::Graphics& graphics = aDevice.graphics;
+    const DeviceInfo::Graphics graphics = GraphicsOf(aDevice);
     Report report;
     report.Block("DEVICE INFO");
     report.Item("Device Model: ", aDevice.model);

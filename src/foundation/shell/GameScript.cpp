@@ -9,6 +9,7 @@
 #include "foundation/TimeLord.h"
 #include "foundation/User.h"
 #include "foundation/Utils.h"
+#include "foundation/developer/Cheats.h"
 #include "foundation/developer/FPSCounter.h"
 #include "foundation/kInput.h"
 #include "interface/branding/Branding.h"
@@ -47,6 +48,8 @@ void GameScript::OnStart() {
 void GameScript::StartGame() {
     settings = Settings::Initialize(settings);
     user = User::Initialize(user);
+    if (Settings::gameSpecifics.Cheats) Cheats::Initialize();
+    if (Settings::gameSpecifics.DebugMode) Debugs::Initialize();
     FPSCounter::Initialize();
     Application::runInBackground = true;
     Game::Start();
@@ -61,6 +64,8 @@ void GameScript::FailStartUp(const std::exception& anError) {
 
 void GameScript::OnFrame() {
     if (!started) return;
+    if (Settings::gameSpecifics.Cheats) Cheats::Update();
+    if (Settings::gameSpecifics.DebugMode) Debugs::Update();
     Audio::Update();
     FPSCounter::Update();
 }

@@ -24,12 +24,9 @@ std::string Cameras::ScreenShotName() {
 void Cameras::SaveScreenShot() {
     const std::filesystem::path folder = Application::DataFolder() / "ScreenShots";
     Utils::CheckAndCreateDirectory(folder.string());
-    // The picture would otherwise be lost without a word, so the folder is made here whatever the helper did.
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        Log::Error("[Cameras] SaveScreenShot(). Cannot make the folder {}: {}", folder.string(),
-                   error.message());
+    if (!std::filesystem::is_directory(folder, error)) {
+        Log::Error("[Cameras] SaveScreenShot(). No screenshot: there is no folder {}", folder.string());
         return;
     }
     int scale = 1;

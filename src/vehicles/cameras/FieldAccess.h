@@ -44,7 +44,8 @@ std::optional<Cameras::Value> Get(const Record& aRecord, std::string_view aName)
         [&](auto aField) {
             using Field = std::remove_cvref_t<decltype(aRecord.*aField.pointer)>;
             if constexpr (isValueType<Field>) {
-                if (!value && aName == aField.name) value.emplace(std::in_place_type<Field>, aRecord.*aField.pointer);
+                if (!value && aName == aField.name)
+                    value.emplace(std::in_place_type<Field>, aRecord.*aField.pointer);
             }
         });
     return value;

@@ -14,6 +14,16 @@ public:
     void Initialize() override;
     void Destroy() override;
 
+    // What it decided in the last frame.
+    int currentWaypointOffset = 1;  // how many waypoints ahead it aims
+    float cornerAngle = 0.0f;       // degrees between the passed waypoint's heading and the aimed one's
+    float perpOffset = 0.0f;        // across the road at the aimed waypoint
+    Vector3 targetPosition;
+    Vector3 targetDirection;
+    float difference = 0.0f;  // degrees between its nose and the aim
+    float leftRight = 0.0f;   // 1 when the aim lies straight to its right
+    float speedCorrection = 0.0f;
+
 private:
     void OnFrame() override;
     const WaypointData& WaypointAhead(int aPassedWaypoint) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,14 @@ public:
     void DestroySkidMarks();
     void DestroyDriftSmoke();
 
-    // The decal shadow's opacity at a height above the resting one.
-    static float ShadowAlpha(float aHeightAboveRest, float aDefaultBlend);
+    // The decal shadow's opacity at a height above the resting one: full up to 0.1, gone from 0.5.
+    static float ShadowAlpha(float aHeightAboveRest, float aDefaultBlend) {
+        constexpr float fullUpTo = 0.1f;
+        constexpr float fadeSpan = 0.4f;
+        if (aHeightAboveRest <= fullUpTo) return aDefaultBlend;
+        return aDefaultBlend *
+               std::max(0.0f, 1.0f - std::min(1.0f, (aHeightAboveRest - fullUpTo) / fadeSpan));
+    }
 
     Handle<SceneObject> vehicle;
     Handle<SceneObject> effectObject;

@@ -21,18 +21,10 @@
 
 namespace {
 constexpr float downRayLength = 100.0f;
-constexpr float shadowFullUpTo = 0.1f;  // above the resting height
-constexpr float shadowFadeSpan = 0.4f;
 constexpr float scrapeFollow = 0.15f;
 constexpr float trailsPerSpeed = 200.0f;
 constexpr float darkGround = 0.3f;
 }  // namespace
-
-float VehicleEffects::ShadowAlpha(float aHeightAboveRest, float aDefaultBlend) {
-    if (aHeightAboveRest <= shadowFullUpTo) return aDefaultBlend;
-    return aDefaultBlend *
-           std::max(0.0f, 1.0f - std::min(1.0f, (aHeightAboveRest - shadowFullUpTo) / shadowFadeSpan));
-}
 
 void VehicleEffects::Update(bool aDrift, bool aNitro, bool /*aBrake*/,
                             const std::vector<int>& aWheelOnGroundArray, float aCurrentSpeedPerc) {

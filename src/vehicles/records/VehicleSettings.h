@@ -14,6 +14,10 @@ struct VehicleSettings {
 
     // Once, after binding: remembers the values that upgrades start from, and applies `multiplier`.
     void Initialize();
+    // From the bound values and an upgrade level; `aSpeedFactor` is the difficulty's, for opponents.
+    void ApplyEngine(int anEngineLevel, float aSpeedFactor = 1.0f);
+    // The gains as the data gives them are tiny; `aMultiplier` brings them to the forces' scale.
+    void ApplyHandling(int aHandlingLevel, float aMultiplier);
 
     float baseHealth = 100.0f;
     bool useUserDefinedComY = true;

@@ -34,6 +34,7 @@ struct VehicleFight {
 
     float sourceCoolDown = 0.0f;
     float sourcePrimaryCounter = 0.0f;
+    float deltaTime = 0.0f;
     Handle<VehicleScript> myVehicleScript;
     Handle<VehicleScript> targetVehicleScript;
     // The direction to the target along the vehicle's own axes; `left` is positive to the right.

@@ -4,12 +4,14 @@
 #include "engine/scene/Handle.h"
 
 class VehicleScript;
+struct VehicleUpgrades;
 
 // The two pools that a vehicle's primary and secondary weapons draw on. Each is shown as a number of full
 // slots beside the one in use. Special weapons keep their own charge and only report it here.
 struct VehicleWeaponsAmmo {
     void Initialize(VehicleScript& aVehicleScript);
-    // Does nothing without an owner.
+    // Fills both pools as the owner's upgrades allow. Does nothing without an owner: with weapons switched
+    // off for the whole run the pools are never set up, yet the reload key and the garage still ask.
     void Reload();
     // Takes the amount when the pool holds it.
     bool CanFire(Weapons::Types aType, int anAmount);
@@ -29,4 +31,5 @@ struct VehicleWeaponsAmmo {
     bool specialAvailable = true;
     float specialStateAsPercentage = 1.0f;
     Handle<VehicleScript> vehicleScript;
+    const VehicleUpgrades* vehicleUpgrades = nullptr;  // the owner's, which outlives this record
 };

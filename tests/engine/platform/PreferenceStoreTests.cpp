@@ -80,6 +80,8 @@ TEST(PreferenceStore, SurvivesBeingKilledAtAnyMomentOfAWriteLoop) {
                 store.Flush();
             }
         }
+        // The first child lives to write once, however slow the machine, so that there is something to keep.
+        for (int wait = 0; round == 0 && wait < 10000 && !fs::exists(file); ++wait) usleep(1000);
         usleep(std::uniform_int_distribution<useconds_t>(1000, 40000)(random));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -1,6 +1,8 @@
 #include "Stage.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Environment.h"
+#include "engine/render/ImageEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -247,4 +249,112 @@ TEST(RenderPicture, FogTurnsTheFarGroundIntoTheHorizonsColour) {
 
     ground->fog = false;
     EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 100}), (Color32{255, 255, 255}));
+}
+
+TEST(RenderPicture, ACameraDrawsIntoATextureThatAnotherShows) {
+    Screen::SetResolution(320, 180, false);
+    // A mirror camera far off to the side looks at a green square, into a texture.
+    const Handle<Camera> mirror = MakeCamera();
+    mirror->Object().SetPosition({100, 0, 0});
+    mirror->target = MakeAsset<Texture>(64, 64);
+    Place(Square(4.0f), Plain(Color::green), {100, 0, 3});
+    // The main camera sees a screen that shows the texture.
+    const Handle<Camera> main = MakeCamera();
+    const Asset<Material> screen = Plain(Color::white);
+    screen->mainTexture = mirror->target;
+    Place(Square(2.0f), screen, {0, 0, 5});
+
+    const Image picture = Graphics::CaptureScreen();
+    EXPECT_EQ(Seen(picture, *main, {0, 0, 5}), (Color32{0, 255, 0}));
+    EXPECT_EQ(Seen(picture, *main, {2, 0, 5}), (Color32{0, 0, 0}));
+}
+
+TEST(RenderPicture, TheColourFilterActsOnTheWholePicture) {
+    const Handle<Camera> camera = MakeCamera();
+    Place(Square(4.0f), Plain(Color{0.8f, 0.4f, 0.2f}), {0, 0, 5});
+    const Handle<ColorGrading> grading = camera->Object().Add<ColorGrading>();
+    const auto seen = [&] { return Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 5}); };
+    const struct {
+        float brightness;
+        Color32 expected;
+    } cases[] = {{1.0f, {204, 102, 51}}, {0.5f, {102, 51, 26}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brightness);
+        grading->brightness = c.brightness;
+        const Color32 color = seen();
+        EXPECT_NEAR(color.r, c.expected.r, 2);
+        EXPECT_NEAR(color.g, c.expected.g, 2);
+        EXPECT_NEAR(color.b, c.expected.b, 2);
+    }
+    grading->brightness = 1.0f;
+    grading->saturation = 0.0f;
+    const Color32 grey = seen();
+    EXPECT_NEAR(grey.r, grey.g, 2);
+    EXPECT_NEAR(grey.g, grey.b, 2);
+    EXPECT_GT(grey.r, 60);
+    grading->SetEnabled(false);
+    EXPECT_EQ(seen(), (Color32{204, 102, 51}));
+}
+
+TEST(RenderPicture, AmbientOcclusionDarkensTheGroundBesideAWall) {
+    Floor floor;
+    Place(Cube(), Plain(Color::gray, Material::Shader::Lit), {0, 1.5f, 3}, Quaternion::identity, {6, 3, 1});
+    const Vector3 crease{0, 0, 2.3f}, open{0, 0, -2.0f};
+    const Image plain = Graphics::Render(*floor.camera, width, height);
+    floor.camera->Object().Add<AmbientOcclusion>()->intensity = 1.0f;
+    for (const auto preset : {AmbientOcclusion::Preset::Fastest, AmbientOcclusion::Preset::HighestQuality}) {
+        SCOPED_TRACE(static_cast<int>(preset));
+        floor.camera->Object().Get<AmbientOcclusion>()->preset = preset;
+        const Image shaded = Graphics::Render(*floor.camera, width, height);
+        EXPECT_LT(Brightness(Seen(shaded, *floor.camera, crease)) + 30,
+                  Brightness(Seen(plain, *floor.camera, crease)));
+        EXPECT_NEAR(Brightness(Seen(shaded, *floor.camera, open)),
+                    Brightness(Seen(plain, *floor.camera, open)), 9);
+    }
+}
+
+TEST(RenderPicture, MotionBlurStreaksOnlyWhileTheCameraMoves) {
+    const Handle<Camera> camera = MakeCamera();
+    Place(Square(4.0f), Plain(Color::red), {0, 0, 10});
+    const Handle<MotionBlur> blur = camera->Object().Add<MotionBlur>();
+    blur->exposure = frameTime;
+    blur->qualityLevel = 3;
+    // Pixels of the middle row that are neither the square nor the background.
+    const auto smeared = [&](float aStep) {
+        camera->Object().SetPosition(camera->Object().Position() + Vector3::right * aStep);
+        RunFrames(1);
+        Graphics::Render(*camera, width, height);
+        camera->Object().SetPosition(camera->Object().Position() + Vector3::right * aStep);
+        RunFrames(1);
+        const Image picture = Graphics::Render(*camera, width, height);
+        int count = 0;
+        for (int x = 0; x < picture.width; ++x)
+            count += picture.At(x, height / 2).r > 20 && picture.At(x, height / 2).r < 235;
+        return count;
+    };
+    const int still = smeared(0.0f);
+    const int moving = smeared(0.3f);
+    // The streak is capped at a little more than 1% of the picture.
+    EXPECT_LE(still, 2);
+    EXPECT_GE(moving, still + 3);
+}
+
+TEST(RenderPicture, PaintMirrorsTheSkyByItsGloss) {
+    Environment& environment = *SceneObject::Create("Environment")->Add<Environment>();
+    environment.sky = Plain(Color::white, Material::Shader::Sky);
+    environment.sky->sky.zenith = Color{0.1f, 0.3f, 0.9f};
+    const Handle<Camera> camera = MakeCamera();
+    camera->Object().SetPosition({0, 6, 0});
+    // Tilted away, so that the camera sees the sky's gradient in it.
+    const Asset<Material> paint = Plain(Color::black, Material::Shader::Paint);
+    Place(Square(6.0f), paint, {0, 2, 10}, Quaternion::Euler(60, 0, 0));
+    const auto seen = [&] { return Seen(Graphics::Render(*camera, width, height), *camera, {0, 2, 10}); };
+
+    paint->gloss = 0.0f;
+    EXPECT_LT(Brightness(seen()), 10);
+    paint->gloss = 1.0f;
+    // Seen nearly head on, a fifth of the zenith's colour comes back; edge-on, more.
+    const Color32 mirrored = seen();
+    EXPECT_NEAR(mirrored.b, 0.2f * 0.9f * 255.0f, 6.0f);
+    EXPECT_GT(mirrored.b, mirrored.r + 20);
 }

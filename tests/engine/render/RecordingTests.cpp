@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "Stage.h"
+#include "engine/base/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/RenderModule.h"
 #include "support/TestSupport.h"
@@ -104,4 +106,28 @@ TEST(RenderRecording, SavingNothingReportsAFailure) {
     EXPECT_EQ(saved, "");
     EXPECT_TRUE(log.Has("No GIF was saved"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(RenderRecording, ScreenshotsAreOneToFourTimesTheScreen) {
+    InstallRender();
+    ScratchFolder folder;
+    Screen::SetResolution(160, 90, false);
+    MakeCamera();
+    Place(Square(2.0f), Plain(Color::red), {1, 0, 5});
+    const Image plain = Graphics::CaptureScreen();
+
+    for (const int scale : {1, 2, 3, 4, 9}) {
+        SCOPED_TRACE(scale);
+        const int kept = std::min(scale, 4);
+        const auto file = folder.Path() / fmt::format("shot{}.png", scale);
+        Graphics::SaveScreenshot(file, scale);
+        RunFrames(1);
+        const Image shot = Image::FromPng(ReadFile(file));
+        ASSERT_EQ(shot.width, 160 * kept);
+        ASSERT_EQ(shot.height, 90 * kept);
+        // The same picture, only finer: the red square stands where it stood.
+        for (const auto& [x, y] : {std::pair{0.6f, 0.5f}, std::pair{0.3f, 0.5f}, std::pair{0.6f, 0.2f}})
+            EXPECT_EQ(Sample(shot, x, y), Sample(plain, x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(Sample(plain, 0.6f, 0.5f), (Color32{255, 0, 0}));
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EventBinding.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFile.h"
 #include "support/Journal.h"
@@ -39,12 +40,30 @@ private:
     }
 };
 
+// A button as a scene file wires it, and a page that handles what it sends.
+class Pressable final : public Component {
+public:
+    EventBinding onPress;
+    FIELDS(Pressable, onPress)
+};
+
+class Page final : public Component {
+public:
+    void Open() { Journal::Note("{} open", Object().Name()); }
+    void Pick(int aSlot) { Journal::Note("{} pick {}", Object().Name(), aSlot); }
+};
+
 struct Fixture : testing::Test {
-    Fixture() { ComponentRegistry::Add<Linker>(); }
+    Fixture() {
+        ComponentRegistry::Add<Linker, Pressable, Page>();
+        ComponentRegistry::AddHandler("OnOpen", &Page::Open);
+        ComponentRegistry::AddHandler("OnPick", &Page::Pick);
+    }
 };
 
 using SceneCopy = Fixture;
 using SceneFileErrors = Fixture;
+using SceneFileEvents = Fixture;
 
 }  // namespace
 
@@ -146,4 +165,26 @@ TEST_F(SceneFileErrors, AMalformedSceneLeavesTheOldSceneInPlaceAndReportsTheFile
     EXPECT_TRUE(Contains(broken->error, "rotation")) << broken->error;
     EXPECT_TRUE(Scene::Find("Track"));
     EXPECT_EQ(Scene::Name(), "Good");
+}
+
+TEST_F(SceneFileEvents, CallTheNamedHandlerWithItsNumberOnTheTargetOrTheNearestAncestor) {
+    SceneFile file(R"({"objects": [
+        {"name": "Garage", "components": [{"class": "Page"}], "children": [
+            {"name": "Slot", "components": [{"class": "Pressable", "onPress": {"handler": "OnPick", "argument": 3}}]},
+            {"name": "Back", "components": [{"class": "Pressable", "onPress": {"target": "Menu", "handler": "OnOpen"}}]},
+            {"name": "Broken", "components": [{"class": "Pressable", "onPress": {"handler": "OnFly"}}]}]},
+        {"name": "Menu", "components": [{"class": "Page"}]}]})",
+                   "Scenes/Garage.scene");
+    file.Place();
+    const auto press = [](std::string_view aPath) {
+        const Handle<SceneObject> button = Scene::Find(aPath);
+        button->Get<Pressable>()->onPress.Invoke(*button);
+    };
+    press("Garage/Slot");
+    press("Garage/Back");
+    EXPECT_EQ(Journal::Take(), (std::vector<std::string>{"Garage pick 3", "Menu open"}));
+    LogCapture log;
+    press("Garage/Broken");
+    EXPECT_EQ(Faults::Take(), 1);
+    EXPECT_TRUE(Contains(Faults::Last(), "OnFly"));
 }

@@ -75,3 +75,44 @@ TEST(SceneHierarchy, ChildrenKeepAStableIndexableOrderAndLookUpsFindInactiveOnes
     EXPECT_EQ(car->FindDescendant("Deep"), deep);
     EXPECT_EQ(car->Find("Deep"), nullptr);
 }
+
+namespace {
+
+class Damageable {
+public:
+    virtual ~Damageable() = default;
+    virtual void Hit() = 0;
+};
+
+class Part : public Component {};
+class Armour final : public Part, public Damageable {
+public:
+    int hits = 0;
+    void Hit() override { ++hits; }
+};
+
+}  // namespace
+
+TEST(SceneLookUps, FindComponentsByClassBaseClassOrInterfaceAlongTheHierarchy) {
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    const Handle<SceneObject> door = SceneObject::Create("Door", car);
+    const Handle<SceneObject> spare = SceneObject::Create("Spare", car);
+    const Handle<Armour> first = door->Add<Armour>();
+    const Handle<Armour> second = door->Add<Armour>();  // several of one class may sit together
+    spare->Add<Armour>();
+    spare->SetActive(false);
+
+    EXPECT_EQ(door->Get<Armour>(), first);
+    EXPECT_EQ(door->GetAll<Part>().size(), 2u);
+    EXPECT_EQ(door->GetAll<Damageable>()[1].Get(), static_cast<Damageable*>(second.Get()));
+    door->Get<Damageable>()->Hit();
+    EXPECT_EQ(first->hits, 1);
+    EXPECT_FALSE(car->Get<Armour>());
+    EXPECT_EQ(car->GetInChildren<Part>(), first);
+    EXPECT_EQ(car->GetAllInChildren<Armour>().size(), 2u);
+    EXPECT_EQ(car->GetAllInChildren<Armour>(SceneObject::Search::IncludeInactive).size(), 3u);
+    EXPECT_EQ(SceneObject::Create("Hinge", door)->GetInParents<Damageable>().Get(),
+              static_cast<Damageable*>(first.Get()));
+    first->DestroyNow();
+    EXPECT_EQ(door->Get<Armour>(), second);
+}

@@ -113,3 +113,22 @@ TEST(CanvasPicture, LargeTextIsRasterisedAtItsOwnSize) {
         label->Object().DestroyNow();
     }
 }
+
+TEST(CanvasPicture, FillsAndGroupOpacityShowOnScreen) {
+    Page page;
+    const Handle<UiImage> bar = page.Add<UiImage>({-200, 100, 400, 40}, Color::white);
+    bar->fillMethod = UiImage::FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    const Handle<UiImage> faded = page.Add<UiImage>({-200, -100, 400, 40}, Color::white);
+    const Handle<CanvasGroup> group = faded->Object().Add<CanvasGroup>();
+    group->alpha = 0.5f;
+    group->blocksPointers = false;
+
+    const Image picture = Graphics::CaptureScreen();
+    EXPECT_EQ(Page::At(picture, {-150, 120}), (Color32{255, 255, 255}));
+    EXPECT_EQ(Page::At(picture, {-50, 120}), (Color32{0, 0, 0}));
+    EXPECT_NEAR(Page::At(picture, {0, -80}).g, 128, 2);
+    // A group that lets pointers through makes its graphics no target.
+    EXPECT_EQ(page.canvas->Get<Canvas>()->HitTest({0, -80}), nullptr);
+    EXPECT_EQ(page.canvas->Get<Canvas>()->HitTest({150, 120}), &bar->Object());
+}

@@ -144,6 +144,10 @@ TEST_F(Pointers, FingersPressAndReleaseOnTheirOwn) {
     const Handle<SceneObject> right = Widget("Right", {100, -50, 200, 100});
     AddButton(*left);
     AddButton(*right);
+    // Touch works with the mouse switched off.
+    EventSystem::Current()->Object().Get<UiInputModule>()->allowMouseInput = false;
+    MoveMouse(Centre(*right));
+    EXPECT_EQ(Take(), Events{});
 
     Finger(1, SDL_FINGERDOWN, Centre(*left));
     Finger(2, SDL_FINGERDOWN, Centre(*right));
@@ -154,7 +158,6 @@ TEST_F(Pointers, FingersPressAndReleaseOnTheirOwn) {
     Frame();
     EXPECT_EQ(Take(), (Events{"Left.Enter", "Left.Down", "Right.Enter", "Right.Down", "Left.Up", "Left.Click",
                               "Left.Exit", "Right.Exit", "Left.Enter", "Right.Up", "Left.Exit"}));
-    // Touch works with the mouse switched off.
 }
 
 TEST_F(Pointers, KeysMoveTheFocusAndSubmitOnTheRelease) {

@@ -1,0 +1,198 @@
+#include "bake/tracks/Roadway.h"
+
+#include <cmath>
+
+#include "bake/tracks/Sweep.h"
+#include "engine/math/Math.h"
+
+namespace bake {
+namespace {
+
+constexpr float longestStretch = 8.0f;
+constexpr float mostDegrees = 4.0f;
+constexpr float kerbBlock = 2.5f;     // the length of one coloured block of kerb
+constexpr float barrierBlock = 4.0f;  // of one concrete block
+constexpr float cornerTurn = 0.3f;    // degrees a unit, radius about 190, from which a bend gets kerbs
+constexpr float cornerReach = 18.0f;  // how far before and after the bend they run
+constexpr float kerbRise = 0.1f;
+constexpr float wallHeight = 3.5f;
+
+}  // namespace
+
+Roadway::Roadway(const Centreline& aLine, const ThemeRecipe& aTheme, TrackMaterials aMaterials,
+                 float aBarrierHeight)
+    : line(aLine), theme(aTheme), materials(std::move(aMaterials)), barrierHeight(aBarrierHeight) {}
+
+bool Roadway::IsCorner(float aDistance) const {
+    for (float offset = -cornerReach; offset <= cornerReach; offset += 3.0f) {
+        if (std::abs(line.At(aDistance + offset).turn) > cornerTurn) return true;
+    }
+    return false;
+}
+
+std::vector<float> Roadway::StationsBetween(float aFrom, float aTo, float aLongest) const {
+    std::vector<float> stations;
+    for (const float station : line.Stations(aLongest, mostDegrees)) {
+        if (station > aFrom && station < aTo) stations.push_back(station);
+    }
+    stations.insert(stations.begin(), aFrom);
+    stations.push_back(aTo);
+    return stations;
+}
+
+Geometry Roadway::Surface(float aFrom, float aTo) const {
+    Geometry surface;
+    const std::vector<float> stations = StationsBetween(aFrom, aTo, longestStretch);
+
+    const auto asphalt = [&](const RoadFrame& aFrame, int) {
+        const float half = aFrame.width * 0.5f;
+        return std::vector<CrossPoint>{{-half, 0, theme.line, 0.9f},
+                                       {profile.line - half, 0, theme.asphalt},
+                                       {half - profile.line, 0, theme.line},
+                                       {half, 0, theme.line, 0.9f}};
+    };
+    Sweep(surface, line, stations, asphalt,
+          {.material = materials.road,
+           .mapping = SweepMapping::Road,
+           .tile = theme.roadTile,
+           .roadWidth = 20.0f});
+
+    // Each side, from the road's edge out: kerb or verge, the strip under the barrier, and the bank.
+    // Kerbs are painted in short blocks, so the stretches that have them are cut finer.
+    std::vector<float> fine;
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        const float from = stations[i], to = stations[i + 1];
+        const int pieces = IsCorner((from + to) * 0.5f)
+                               ? std::max(1, static_cast<int>(std::ceil((to - from) / kerbBlock)))
+                               : 1;
+        for (int piece = 0; piece < pieces; ++piece)
+            fine.push_back(Lerp(from, to, static_cast<float>(piece) / pieces));
+    }
+    fine.push_back(aTo);
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto verge = [&, side](const RoadFrame& aFrame, int) {
+            const float half = aFrame.width * 0.5f;
+            const bool kerbed = IsCorner(aFrame.distance);
+            const int block = static_cast<int>(std::floor(aFrame.distance / kerbBlock));
+            const Color kerb = theme.kerb[block % theme.kerb.size()];
+            const float rise = kerbed ? kerbRise : 0.0f;
+            std::vector<CrossPoint> points{
+                {half, 0, kerbed ? kerb : theme.shoulder},
+                {half + profile.kerb * 0.5f, rise, kerbed ? kerb : theme.shoulder},
+                {half + profile.kerb, 0.0f, theme.shoulder},
+                {profile.Barrier(half), 0.0f, theme.shoulder * 0.8f, 0.55f},
+                {profile.Barrier(half) + profile.barrierFoot, 0.0f, theme.shoulder, 0.6f},
+                {profile.Barrier(half) + profile.barrierFoot + 2.5f, -0.15f, theme.sand[0]},
+                {profile.Reach(half), 0.0f, theme.sand[0], 1.0f, profile.drop}};
+            for (CrossPoint& point : points) point.across *= side;
+            if (side < 0.0f) {
+                std::ranges::reverse(points);
+                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
+            }
+            return points;
+        };
+        Sweep(surface, line, fine, verge, {.material = materials.ground, .tile = theme.groundTile});
+    }
+    return surface;
+}
+
+Geometry Roadway::Barriers(float aFrom, float aTo) const {
+    Geometry barriers;
+    // Painted blocks take turns in the bends; elsewhere the concrete runs plain between the stations.
+    std::vector<float> stations;
+    const std::vector<float> coarse = StationsBetween(aFrom, aTo, longestStretch);
+    for (size_t i = 0; i + 1 < coarse.size(); ++i) {
+        const float from = coarse[i], to = coarse[i + 1];
+        stations.push_back(from);
+        if (!IsCorner((from + to) * 0.5f)) continue;
+        for (float station = std::ceil(from / barrierBlock) * barrierBlock; station < to - 0.5f;
+             station += barrierBlock) {
+            if (station > from + 0.5f) stations.push_back(station);
+        }
+    }
+    stations.push_back(aTo);
+
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto block = [&, side](const RoadFrame& aFrame, int) {
+            const float face = profile.Barrier(aFrame.width * 0.5f);
+            const int number = static_cast<int>(std::floor(aFrame.distance / barrierBlock + 0.01f));
+            const bool painted = IsCorner(aFrame.distance);
+            const Color paint =
+                painted ? theme.barrier[1 + number % (theme.barrier.size() - 1)] : theme.barrier[0];
+            const Color color = painted && number % 2 ? theme.barrier[0] : paint;
+            const float top = barrierHeight;
+            std::vector<CrossPoint> points{{face, 0, color, 0.6f},
+                                           {face + 0.12f, top * 0.25f, color},
+                                           {face + 0.18f, top, color * 1.05f},
+                                           {face + profile.barrierFoot - 0.18f, top, color * 0.9f},
+                                           {face + profile.barrierFoot - 0.12f, top * 0.25f, color * 0.8f},
+                                           {face + profile.barrierFoot, -0.2f, color, 0.6f}};
+            for (CrossPoint& point : points) point.across *= side;
+            if (side < 0.0f) {
+                std::ranges::reverse(points);
+                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
+            }
+            return points;
+        };
+        Sweep(barriers, line, stations, block, {.material = "Matte"});
+    }
+    return barriers;
+}
+
+Geometry Roadway::Walls(float aFrom, float aTo) const {
+    Geometry walls;
+    const std::vector<float> stations = StationsBetween(aFrom, aTo, longestStretch);
+    for (const float side : {-1.0f, 1.0f}) {
+        // Facing the road, so a car meets the front of each face.
+        const auto face = [&, side](const RoadFrame& aFrame, int) {
+            const float across = side * (profile.Barrier(aFrame.width * 0.5f) + 0.1f);
+            std::vector<CrossPoint> points{{across, -1.0f}, {across, wallHeight}};
+            if (side < 0.0f) std::ranges::reverse(points);
+            return points;
+        };
+        Sweep(walls, line, stations, face, {.material = "Matte"});
+    }
+    return walls;
+}
+
+Geometry Roadway::StartLine(float aDistance, float aDepth) const {
+    constexpr int squares = 16;
+    constexpr float lift = 0.03f;
+    Geometry band;
+    const RoadFrame frame = line.At(aDistance);
+    const float half = frame.width * 0.5f - profile.line;
+    const float size = 2.0f * half / squares;
+    for (int row = 0; row < static_cast<int>(aDepth / size); ++row) {
+        for (int column = 0; column < squares; ++column) {
+            const float left = -half + column * size, back = row * size - aDepth * 0.5f;
+            const Color color = (row + column) % 2 ? Color{0.1f, 0.1f, 0.1f} : theme.line;
+            const auto at = [&](float anAcross, float anAlong) {
+                return frame.At(anAcross, lift) + frame.forward * anAlong;
+            };
+            band.AddFace(
+                {at(left, back), at(left, back + size), at(left + size, back + size), at(left + size, back)},
+                "Matte", color);
+        }
+    }
+    return band;
+}
+
+Geometry Roadway::GridBox(float aDistance, float anAcross) const {
+    constexpr float lift = 0.025f, thick = 0.22f, halfWidth = 1.6f, length = 3.2f;
+    Geometry box;
+    const RoadFrame frame = line.At(aDistance);
+    const auto bar = [&](float aLeft, float aBack, float aRight, float aFront) {
+        const auto at = [&](float anAcross, float anAlong) {
+            return frame.At(anAcross, lift) + frame.forward * anAlong;
+        };
+        box.AddFace({at(aLeft, aBack), at(aLeft, aFront), at(aRight, aFront), at(aRight, aBack)}, "Matte",
+                    theme.line * 0.9f);
+    };
+    const float l = anAcross - halfWidth, r = anAcross + halfWidth;
+    bar(l, length * 0.5f - thick, r, length * 0.5f);
+    bar(l, -length * 0.5f, l + thick, length * 0.5f - thick);
+    bar(r - thick, -length * 0.5f, r, length * 0.5f - thick);
+    return box;
+}
+
+}  // namespace bake

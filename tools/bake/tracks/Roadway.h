@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "bake/kit/Geometry.h"
+#include "bake/tracks/Centreline.h"
+
+namespace bake {
+
+// The materials of a track's own surfaces, besides the kit's.
+struct TrackMaterials {
+    std::string road;    // textured asphalt; edge lines are its vertex colour
+    std::string ground;  // textured sand, for shoulders, banks and the land
+};
+
+// Where things stand across the road, from its middle: the same on both sides.
+struct RoadProfile {
+    float line = 0.35f;  // the edge lines' width
+    float kerb = 1.3f;   // outside the edge
+    float verge = 2.1f;  // from the edge to the barrier's foot
+    float barrierFoot = 0.5f;
+    float barrierTop = 0.28f;
+    float bank = 14.0f;  // the embankment's reach past the barrier
+    float drop = 3.0f;   // and its fall
+
+    // From the middle to the barrier's face at its foot, and to the embankment's end.
+    float Barrier(float aHalfWidth) const { return aHalfWidth + verge; }
+    float Reach(float aHalfWidth) const { return Barrier(aHalfWidth) + barrierFoot + bank; }
+};
+
+// Builds one stretch of road, from one distance to another, as the game sees it (the ground that wheels
+// roll on, the walls that stop them) and as the player sees it.
+class Roadway {
+public:
+    Roadway(const Centreline& aLine, const ThemeRecipe& aTheme, TrackMaterials aMaterials,
+            float aBarrierHeight);
+
+    Geometry Surface(float aFrom, float aTo) const;   // asphalt, kerbs, verges and banks
+    Geometry Barriers(float aFrom, float aTo) const;  // concrete blocks on both sides
+    Geometry Walls(float aFrom, float aTo) const;     // invisible, taller than the barriers
+    // A chequered band across the road, just above it.
+    Geometry StartLine(float aDistance, float aDepth) const;
+    // A painted box around each grid place.
+    Geometry GridBox(float aDistance, float anAcross) const;
+
+    const RoadProfile& Profile() const { return profile; }
+    bool IsCorner(float aDistance) const;
+
+private:
+    std::vector<float> StationsBetween(float aFrom, float aTo, float aLongest) const;
+
+    const Centreline& line;
+    const ThemeRecipe& theme;
+    TrackMaterials materials;
+    RoadProfile profile;
+    float barrierHeight;
+};
+
+}  // namespace bake

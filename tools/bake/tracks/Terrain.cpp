@@ -1,0 +1,178 @@
+#include "bake/tracks/Terrain.h"
+
+#include <cmath>
+
+#include "bake/kit/Placement.h"
+#include "bake/kit/Shapes.h"
+#include "engine/math/Math.h"
+#include "engine/math/Random.h"
+
+namespace bake {
+namespace {
+
+constexpr int cellsPerTile = 16;
+constexpr int farCellFactor = 4;
+constexpr float bedRise = 0.6f;      // of the bed above the banks' lowest edge
+constexpr float blendWidth = 70.0f;  // over which the bed gives way to the dunes
+constexpr float horizonReach = 9000.0f;
+
+}  // namespace
+
+Terrain::Terrain(const Centreline& aLine, const TrackRecipe& aRecipe, const RoadProfile& aProfile,
+                 std::string aMaterial)
+    : line(aLine), recipe(aRecipe), profile(aProfile), material(std::move(aMaterial)) {
+    float minX = infinity, minZ = infinity, maxX = -infinity, maxZ = -infinity;
+    for (float distance = 0.0f; distance < line.Length(); distance += 5.0f) {
+        const Vector3 at = line.At(distance).position;
+        minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+        minZ = std::min(minZ, at.z), maxZ = std::max(maxZ, at.z);
+    }
+    tileSize = recipe.terrain.cell * cellsPerTile;
+    const float margin = recipe.terrain.margin;
+    const auto snap = [&](float aValue) { return std::floor(aValue / tileSize) * tileSize; };
+    left = snap(minX - margin), back = snap(minZ - margin);
+    right = snap(maxX + margin) + tileSize, front = snap(maxZ + margin) + tileSize;
+}
+
+float Terrain::Dunes(float anX, float aZ) const {
+    const TerrainRecipe& terrain = recipe.terrain;
+    const float seed = static_cast<float>(terrain.seed) * 17.13f;
+    float height = 0.0f, amplitude = 1.0f, frequency = 1.0f / terrain.waveLength;
+    for (int octave = 0; octave < 3; ++octave) {
+        height += amplitude * PerlinNoise(anX * frequency + seed, aZ * frequency - seed);
+        amplitude *= 0.45f;
+        frequency *= 2.3f;
+    }
+    return terrain.relief * (height / 1.65f) - 2.0f;
+}
+
+float Terrain::HeightAt(float anX, float aZ) const {
+    const Centreline::Nearest nearest = line.NearestTo(anX, aZ);
+    const float bed = nearest.height - profile.drop + bedRise;
+    const float corridor = profile.Reach(nearest.halfWidth);
+    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + blendWidth, nearest.across));
+    return Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f), blend);
+}
+
+Color Terrain::ColorAt(Vector3 aPoint, Vector3 aNormal) const {
+    const ThemeRecipe& theme = recipe.theme;
+    const float height = InverseLerp(-2.0f, recipe.terrain.relief, aPoint.y);
+    const float mottle = PerlinNoise(aPoint.x * 0.021f + 3.0f, aPoint.z * 0.021f);
+    Color color =
+        Lerp(theme.sand[0], theme.sand[theme.sand.size() - 1], Clamp01(height * 0.7f + mottle * 0.5f - 0.1f));
+    const float steep = InverseLerp(0.93f, 0.75f, aNormal.y);
+    color = Lerp(color, theme.rock, steep);
+    return color * (0.94f + 0.06f * mottle);
+}
+
+Geometry Terrain::Grid(float aLeft, float aBack, float aSize, float aCell) const {
+    const int cells = static_cast<int>(std::round(aSize / aCell));
+    std::vector<Vector3> points;
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const float x = aLeft + column * aCell, z = aBack + row * aCell;
+            points.push_back({x, HeightAt(x, z), z});
+        }
+    }
+    Geometry grid;
+    const auto at = [&](int aColumn, int aRow) { return points[aRow * (cells + 1) + aColumn]; };
+    const auto face = [&](Vector3 a, Vector3 b, Vector3 c) {
+        Triangle triangle{Vertex{.position = a}, Vertex{.position = b}, Vertex{.position = c}};
+        const Vector3 normal = FaceNormal(triangle);
+        const Color color = ColorAt(Centroid(triangle), normal);
+        for (Vertex& vertex : triangle) {
+            vertex.normal = normal;
+            vertex.uv = {vertex.position.x / recipe.theme.groundTile,
+                         vertex.position.z / recipe.theme.groundTile};
+            vertex.color = color;
+        }
+        grid.AddTriangle(triangle, material);
+    };
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const Vector3 a = at(column, row), b = at(column, row + 1), c = at(column + 1, row + 1),
+                          d = at(column + 1, row);
+            if ((row + column) % 2) {
+                face(a, b, c), face(a, c, d);
+            } else {
+                face(a, b, d), face(b, c, d);
+            }
+        }
+    }
+    return grid;
+}
+
+std::vector<Terrain::Tile> Terrain::Tiles() const {
+    std::vector<Tile> tiles;
+    for (float z = back; z < front - 1.0f; z += tileSize) {
+        for (float x = left; x < right - 1.0f; x += tileSize) {
+            const int column = static_cast<int>(std::round((x - left) / tileSize));
+            const int row = static_cast<int>(std::round((z - back) / tileSize));
+            tiles.push_back({fmt::format("Terrain{:02}{:02}", row, column),
+                             Grid(x, z, tileSize, recipe.terrain.cell),
+                             Grid(x, z, tileSize, recipe.terrain.cell * farCellFactor)});
+        }
+    }
+    return tiles;
+}
+
+Geometry Terrain::Horizon() const {
+    const float step = recipe.terrain.cell * farCellFactor;
+    const Vector3 middle{(left + right) * 0.5f, 0.0f, (back + front) * 0.5f};
+    // The tiles' edge, clockwise seen from above.
+    std::vector<Vector3> edge;
+    const auto walk = [&](Vector3 aFrom, Vector3 aTo) {
+        const int steps = static_cast<int>(std::round(Distance(aFrom, aTo) / step));
+        for (int i = 0; i < steps; ++i) {
+            const Vector3 at = Lerp(aFrom, aTo, static_cast<float>(i) / steps);
+            edge.push_back(at.WithY(HeightAt(at.x, at.z)));
+        }
+    };
+    walk({left, 0, back}, {left, 0, front});
+    walk({left, 0, front}, {right, 0, front});
+    walk({right, 0, front}, {right, 0, back});
+    walk({right, 0, back}, {left, 0, back});
+
+    Geometry horizon;
+    const Color far = recipe.theme.sand[0];
+    for (size_t i = 0; i < edge.size(); ++i) {
+        const Vector3 a = edge[i], b = edge[(i + 1) % edge.size()];
+        const auto out = [&](Vector3 aPoint) {
+            return (middle + (aPoint - middle).WithY(0).Normalized() * horizonReach).WithY(-2.0f);
+        };
+        horizon.AddFace({out(a), out(b), b, a}, material, far);
+    }
+    horizon.ForEachVertex([&](Vertex& aVertex) {
+        aVertex.uv = {aVertex.position.x / recipe.theme.groundTile,
+                      aVertex.position.z / recipe.theme.groundTile};
+    });
+    return horizon;
+}
+
+Geometry Terrain::Skyline() const {
+    const TerrainRecipe& terrain = recipe.terrain;
+    RandomSource random(static_cast<uint64_t>(terrain.seed) * 7919u + 11u);
+    const Vector3 middle{(left + right) * 0.5f, 0.0f, (back + front) * 0.5f};
+    Geometry skyline;
+    for (int i = 0; i < terrain.skylineCount; ++i) {
+        const float angle =
+            (static_cast<float>(i) + random.Float(-0.3f, 0.3f)) * 360.0f / terrain.skylineCount;
+        const float distance = terrain.skylineRadius * random.Float(0.85f, 1.35f);
+        const float height = random.Float(terrain.skylineHeight.x, terrain.skylineHeight.y);
+        const float radius = height * random.Float(0.9f, 2.2f);
+        const Vector3 at =
+            middle + Vector3{std::sin(ToRadians(angle)), 0.0f, std::cos(ToRadians(angle))} * distance;
+        Geometry mesa = Shapes::Cylinder(radius, radius * random.Float(0.55f, 0.8f), height, 7);
+        mesa.Roughen(radius * 0.12f, i);
+        // A cap of harder rock, and a skirt of scree below it.
+        Geometry cap = Shapes::Cylinder(radius * 0.75f, radius * 0.7f, height * 0.12f, 7);
+        cap.Place(Placement({0.0f, height * 0.5f, 0.0f}));
+        const Color rock = Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.4f));
+        mesa.Finish("Matte", rock).Add(cap.Finish("Matte", rock * 0.85f));
+        skyline.Add(mesa,
+                    Placement(at + Vector3::up * (height * 0.5f - 6.0f), {0.0f, random.Float(0, 360), 0.0f}));
+    }
+    return skyline;
+}
+
+}  // namespace bake
