@@ -28,6 +28,12 @@ AreaDamage_End
 Explosions_Begin
 Plain [#prefab: Blast]
 Explosions_End
+LightFlashes_Begin
+Explosion [#range: 15, #parent: false, #color: [255, 150, 60]]
+LightFlashes_End
+Impacts_Begin
+MetalBulletImpact [#prefab: Puff]
+Impacts_End
 )";
 
 class ProjectileTest : public CombatTest {
