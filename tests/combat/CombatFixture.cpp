@@ -17,7 +17,8 @@
 namespace {
 
 // Effects with a short burst of particles, so that they end within a few frames and go back to their pools.
-constexpr std::string_view burst = R"({"class": "ParticleSystem", "burst": 3, "startLifetime": 0.05, "duration": 0.05})";
+constexpr std::string_view burst =
+    R"({"class": "ParticleSystem", "burst": 3, "startLifetime": 0.05, "duration": 0.05})";
 
 std::string Effect(std::string_view aName, int aChildren = 1) {
     std::string children;
@@ -65,6 +66,8 @@ CombatTest::CombatTest() {
     prefab("Effects/Misc/Sparks_Prefab", Effect("Sparks_Prefab", 2));
     prefab("Projectiles/Slug_Prefab", Bare("Slug_Prefab", R"({"name": "SlugGlow"})"));
     prefab("Projectiles/Sticky_Prefab", Bare("Sticky_Prefab", R"({"name": "Off"}, {"name": "On"})"));
+    prefab("Projectiles/Missile_Prefab",
+           Bare("Missile_Prefab", R"({"name": "Body", "components": [{"class": "MeshRenderer"}]})"));
     prefab("Turrets/Post_Prefab", Bare("Post_Prefab", R"({"name": "Body"})"));
     Engine::Install(folder.Path());
     Data::shared = {};
