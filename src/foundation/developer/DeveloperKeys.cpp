@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "foundation/User.h"
+#include "interface/Interface.h"
 
 bool DeveloperKeys::ChordReleased(Key aKey) {
     return Input::Held(Key::LeftControl) && Input::Held(Key::LeftShift) && Input::Released(aKey);
@@ -17,12 +18,13 @@ int DeveloperKeys::AchievementKeyReleased() {
     return 0;
 }
 
-// The interface's pages come with the interface facade; until it is in the build there is no page to act on.
 bool DeveloperKeys::AchievementsPageOpen() {
-    return false;
+    return Interface::IsPanelActive("Achievements");
 }
 
-void DeveloperKeys::ToggleInterface() {}
+void DeveloperKeys::ToggleInterface() {
+    Interface::SetVisibility(!Interface::GetVisibility());
+}
 
 void DeveloperKeys::ToggleDebugPage() {}
 
