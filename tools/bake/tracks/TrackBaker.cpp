@@ -24,6 +24,29 @@ Json GroundCollider() {
     return {{"layer", 0}, {"components", Json::array({{{"class", "MeshCollider"}, {"mesh", "."}}})}};
 }
 
+// What the code below divides by or looks up without asking again.
+TrackRecipe Checked(TrackRecipe aRecipe) {
+    const ThemeRecipe& theme = aRecipe.theme;
+    if (theme.kerb.empty()) Raise("theme.kerb: give at least one colour");
+    if (theme.barrier.size() < 2) Raise("theme.barrier: give the plain colour and at least one paint");
+    if (theme.sand.empty()) Raise("theme.sand: give at least one colour");
+    const std::pair<const char*, float> lengths[] = {
+        {"waypointSpacing", aRecipe.waypointSpacing}, {"chunkLength", aRecipe.chunkLength},
+        {"terrain.cell", aRecipe.terrain.cell},       {"terrain.waveLength", aRecipe.terrain.waveLength},
+        {"props.spacing", aRecipe.props.spacing},     {"theme.roadTile", theme.roadTile},
+        {"theme.groundTile", theme.groundTile}};
+    for (const auto& [key, length] : lengths) {
+        if (!(length >= 1.0f)) Raise("{}: give a length of at least 1", key);
+    }
+    for (const DestructibleRecipe& destructible : aRecipe.destructibles) {
+        if (destructible.key.empty()) Raise("destructibles: every group needs a key");
+    }
+    for (const PickupRecipe& pickup : aRecipe.pickups) {
+        if (pickup.type.empty()) Raise("pickups: every pickup needs a type");
+    }
+    return aRecipe;
+}
+
 int ChunkOf(float aDistance, float aLength, int aChunks) {
     return std::clamp(static_cast<int>(Repeat(aDistance, aLength) / aLength * aChunks), 0, aChunks - 1);
 }
@@ -31,7 +54,7 @@ int ChunkOf(float aDistance, float aLength, int aChunks) {
 }  // namespace
 
 TrackBaker::TrackBaker(Job& aJob, std::string aName, TrackRecipe aRecipe)
-    : job(aJob), name(std::move(aName)), recipe(std::move(aRecipe)) {}
+    : job(aJob), name(std::move(aName)), recipe(Checked(std::move(aRecipe))) {}
 
 std::string TrackBaker::Address(const std::string& aKind, const std::string& aPart) const {
     return fmt::format("{}/Tracks/{}{}_{}", aKind, name, aPart,
