@@ -2,7 +2,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneFile.h"
 #include "support/TestSupport.h"
 
 // The baked desert track as the game meets it: loaded by name through the scene loader, with its physics.
@@ -17,7 +16,6 @@ protected:
         if (!std::filesystem::exists(ContentFolder() / "Scenes/Track1.scene"))
             GTEST_SKIP() << "no baked Track1 in " << ContentFolder();
         Engine::Install(ContentFolder());
-        SceneFile::skipsUnknownClasses = true;
         const auto load = Scene::Load("Track1");
         for (int frame = 0; frame < 10 && !load->done; ++frame) RunFrames(1);
         ASSERT_TRUE(load->done);
