@@ -16,6 +16,8 @@ constexpr float cornerTurn = 0.3f;    // degrees a unit, radius about 190, from 
 constexpr float cornerReach = 18.0f;  // how far before and after the bend they run
 constexpr float kerbRise = 0.1f;
 constexpr float wallHeight = 3.5f;
+constexpr float distantStretch = 24.0f;  // the far version's stations
+constexpr float distantDegrees = 10.0f;
 
 }  // namespace
 
@@ -146,6 +148,60 @@ Geometry Roadway::Barriers(float aFrom, float aTo) const {
         Sweep(barriers, line, stations, block, {.material = "Matte"});
     }
     return barriers;
+}
+
+Geometry Roadway::Distant(float aFrom, float aTo) const {
+    Geometry distant;
+    std::vector<float> stations;
+    for (const float station : line.Stations(distantStretch, distantDegrees)) {
+        if (station > aFrom && station < aTo) stations.push_back(station);
+    }
+    stations.insert(stations.begin(), aFrom);
+    stations.push_back(aTo);
+
+    const auto asphalt = [&](const RoadFrame& aFrame, int) {
+        const float half = aFrame.width * 0.5f;
+        return std::vector<CrossPoint>{{-half, 0, theme.asphalt}, {half, 0, theme.asphalt}};
+    };
+    Sweep(distant, line, stations, asphalt,
+          {.material = materials.road,
+           .mapping = SweepMapping::Road,
+           .tile = theme.roadTile,
+           .roadWidth = 20.0f});
+    // From afar a kerb reads as its first colour, and painted blocks as their paint.
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto verge = [&, side](const RoadFrame& aFrame, int) {
+            const float half = aFrame.width * 0.5f;
+            const bool corner = IsCorner(aFrame.distance);
+            std::vector<CrossPoint> points{{half, 0, corner ? theme.kerb[0] : theme.shoulder},
+                                           {half + profile.kerb, 0, theme.shoulder},
+                                           {profile.Barrier(half), 0, theme.sand[0]},
+                                           {profile.Reach(half), 0, theme.sand[0], 1.0f, profile.drop}};
+            for (CrossPoint& point : points) point.across *= side;
+            if (side < 0.0f) {
+                std::ranges::reverse(points);
+                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
+            }
+            return points;
+        };
+        Sweep(distant, line, stations, verge, {.material = materials.ground, .tile = theme.groundTile});
+        const auto block = [&, side](const RoadFrame& aFrame, int) {
+            const float face = profile.Barrier(aFrame.width * 0.5f);
+            const Color color = IsCorner(aFrame.distance) ? theme.barrier[1] : theme.barrier[0];
+            std::vector<CrossPoint> points{{face, 0, color},
+                                           {face + 0.18f, barrierHeight, color},
+                                           {face + profile.barrierFoot - 0.18f, barrierHeight, color * 0.9f},
+                                           {face + profile.barrierFoot, -0.2f, color}};
+            for (CrossPoint& point : points) point.across *= side;
+            if (side < 0.0f) {
+                std::ranges::reverse(points);
+                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
+            }
+            return points;
+        };
+        Sweep(distant, line, stations, block, {.material = "Matte"});
+    }
+    return distant;
 }
 
 Geometry Roadway::Walls(float aFrom, float aTo) const {

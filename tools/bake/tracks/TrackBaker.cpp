@@ -17,6 +17,7 @@ namespace {
 
 constexpr float startLineDepth = 2.4f;
 constexpr float terrainFarDistance = 130.0f;
+constexpr float roadFarDistance = 200.0f;
 constexpr float landmarkFarDistance = 2000.0f;
 
 // Drivable ground and what stops the cars: layer 0, with colliders but no bodies.
@@ -127,7 +128,8 @@ void TrackBaker::Bake() {
         const Geometry surface = roadway.Surface(from, to);
         ModelNode chunk{.name = fmt::format("RoadChunk{:02}", i),
                         .geometry = surface,
-                        .renderer = {{"castShadows", false}}};
+                        .farGeometry = roadway.Distant(from, to),
+                        .renderer = {{"castShadows", false}, {"farDistance", roadFarDistance}}};
         chunk.geometry.Add(roadway.Barriers(from, to)).Add(flat[i]);
         chunk.children.push_back({.name = fmt::format("RoadGround{:02}", i),
                                   .geometry = surface,
