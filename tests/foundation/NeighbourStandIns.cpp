@@ -11,7 +11,6 @@ __attribute__((weak)) std::span<const EnumEntry> EnumEntriesOf(Vehicles::Cars) {
     return entries;
 }
 
-#include "NeighbourStandIns.h"
 #include "foundation/User.h"
 #include "vehicles/records/VehicleData.h"
 
@@ -25,8 +24,4 @@ __attribute__((weak)) VehicleData Vehicles::Get(const std::string& aVehicleName)
 
 __attribute__((weak)) void VehicleWeapons::Clone(const VehicleWeapons& aSourceObject) {
     front = aSourceObject.front;
-}
-
-__attribute__((weak)) void Vehicles::Reward(Cars aCar) {
-    rewardedCars.push_back(aCar);
 }

@@ -1,5 +1,4 @@
 #include "FoundationFixture.h"
-#include "NeighbourStandIns.h"
 #include "engine/scene/Time.h"
 #include "foundation/User.h"
 
@@ -203,7 +202,9 @@ TEST_F(Profile, EveryFewWinsAVehicleUnlocksAnother) {
     for (int win = 1; win <= 9; ++win) User::AddWin("A7");
     User::AddWin("Taxi");  // not owned: nothing happens
     EXPECT_EQ(User::vehicles[0].racesWon, 9);
-    EXPECT_EQ(rewardedCars, std::vector<Vehicles::Cars>(3, Vehicles::Cars::Taxi));
+    // Each third win gives another Taxi; the first of them also unlocks the model.
+    ASSERT_EQ(User::GetUserVehicleCount("Taxi"), 3);
+    EXPECT_EQ(std::ranges::count(User::progress.unlockedVehicles, "Taxi"), 1);
 }
 
 }  // namespace
