@@ -4,6 +4,7 @@
 // function: the linker then names this file as the second definition.
 
 #include "challenges/Achievements.h"
+#include "challenges/ChallengeProgressData.h"
 #include "challenges/Challenges.h"
 #include "challenges/ChallengesComponents.h"
 #include "challenges/destructibles/DestructibleScript.h"

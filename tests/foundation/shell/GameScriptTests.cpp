@@ -11,6 +11,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TimeLord.h"
 #include "foundation/Utils.h"
+#include "foundation/data/DataScript.h"
 #include "foundation/shell/GameScript.h"
 #include "support/TestSupport.h"
 
@@ -34,9 +35,16 @@ protected:
                 Sections({"Weapons", "SpecialWeapons", "Projectiles", "Turrets", "AreaDamage", "Explosions",
                           "LightFlashes", "Impacts", "Cameras", "CamerasRace", "CameraMouseSettings",
                           "RubberBand", "Physics", "Destructibles", "PickUps", "Status", "Upgrades"}));
+        // A new profile is given the starter, so its entries must be there.
         folder.Write("Content/Data/VehicleData.txt",
-                     Sections({"VehicleData", "VehicleGeneral", "VehicleUpgrades", "VehicleWeapons",
-                               "VehicleSettings", "VehicleAISettings"}));
+                     "VehicleData_Begin\n"
+                     "A7 [#vehicle: A7, #settings: A7, #upgrades: A7, #weapons: A7, #aiSettings: Keen]\n"
+                     "VehicleData_End\n"
+                     "VehicleGeneral_Begin\nA7 [#displayName: A7]\nVehicleGeneral_End\n"
+                     "VehicleUpgrades_Begin\nA7 [#engine: [0, 6]]\nVehicleUpgrades_End\n"
+                     "VehicleWeapons_Begin\nA7 [#front: [None]]\nVehicleWeapons_End\n"
+                     "VehicleSettings_Begin\nA7 [#maxSpeed: 70.0]\nVehicleSettings_End\n"
+                     "VehicleAISettings_Begin\nKeen [#aggro: 0.5]\nVehicleAISettings_End\n");
         folder.Write("Content/Data/ChallengeData.txt", Sections({"ChallengeData"}));
         folder.Write("Content/Scenes/Start.scene", R"({"objects": [{"name": "GameScript", "components": [{
             "class": "GameScript", "details": {"name": "Gristmoor", "version": "1.0.0"},
@@ -188,4 +196,32 @@ TEST(Managers, StartsThePoolsAfreshForEveryTrack) {
     Pools::availablePools["Old_Prefab"] = nullptr;
     Managers::Initialize();
     EXPECT_TRUE(Pools::availablePools.empty());
+}
+
+TEST_F(StartFixture, ReappliesTheStoredResolutionWhenFocusReturns) {
+    StartScene();
+    Settings::video.ScreenResolution = "800x600";
+    LogCapture log;
+    Scene::AnnounceFocus(false);
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus(). Focus was False"));
+    EXPECT_FALSE(log.Has("Checking resolution"));
+    Scene::AnnounceFocus(true);
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus(). Focus was True"));
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus() Checking resolution for workaround"));
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus() Resetting resolution!"));
+    EXPECT_EQ(VideoData::CurrentResolution(), "800x600");
+    LogCapture again;
+    Scene::AnnounceFocus(true);
+    EXPECT_FALSE(again.Has("Resetting resolution!"));
+}
+
+TEST(Utils, AddsAManagerToItsHolderOrMakesTheHolder) {
+    RegisterFoundationComponents();
+    const Handle<SceneObject> holder = Utils::CreateManagerObject("DataScript");
+    EXPECT_EQ(holder->Name(), "_DataScript");
+    EXPECT_EQ(Utils::CreateManagerObject("DataScript").Get(), holder.Get());
+    EXPECT_EQ(holder->GetAll<DataScript>().size(), 2u);
+    EXPECT_FALSE(Utils::GetType("NoSuchScript"));
+    EXPECT_EQ(ErrorOf([] { Utils::CreateManagerObject("NoSuchScript"); }),
+              "No component class is named \"NoSuchScript\"");
 }
