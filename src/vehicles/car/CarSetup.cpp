@@ -155,9 +155,9 @@ void CarScript::AddAnimatedParts() {
                        : data.vehicle == "PanzerTruck" ? "PanzerTruckTracksScript"
                        : data.vehicle == "Drill"       ? "DrillExtraScript"
                                                        : nullptr;
-    if (!part) return;
-    if (const Handle<RollingPartsScript> parts =
-            ComponentRegistry::Find(part)->AddTo(Object()).As<RollingPartsScript>()) {
+    const ComponentClass* partClass = part ? ComponentRegistry::Find(part) : nullptr;
+    if (!partClass) return;
+    if (const Handle<RollingPartsScript> parts = partClass->AddTo(Object()).As<RollingPartsScript>()) {
         parts->Initialize(*this);
     }
 }
