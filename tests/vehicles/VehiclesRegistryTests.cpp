@@ -124,3 +124,35 @@ TEST(Vehicles, LockedTextsNameTheChallengeThatAwardsTheVehicle) {
     EXPECT_EQ(Vehicles::IsDailyUnlock(Vehicles::Cars::Viper), 2);  // the sixth daily is day 2's third
     EXPECT_EQ(Vehicles::IsDailyUnlock(Vehicles::Cars::Rhino), -1);
 }
+
+// Before the start: a frozen car settles onto its springs but cannot leave its place, whatever it is told.
+TEST(Vehicles, AFrozenCarSettlesButDoesNotSlide) {
+    InstallGameOnFlatGround();
+    Challenges::currentChallengeData.challengeState = Challenges::States::CountDown;
+    CarScript& car = SpawnCar("A7AI1", Vehicles::Controller::AI, {5.0f, 1.0f, 5.0f});
+    Vehicles::Freeze(true, car);
+    RunSeconds(3.0f);
+    EXPECT_NEAR(car.Object().Position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(car.Object().Position().z, 5.0f, 1e-3f);
+    EXPECT_NEAR(car.Object().Position().y, 0.0337f, 0.005f);
+    Vehicles::Freeze(false, car);
+    RunSeconds(1.0f);
+    EXPECT_GT(Distance(car.Object().Position(), {5.0f, 0.0f, 5.0f}), 5.0f);
+}
+
+TEST(Vehicles, ResetTearsDownTheTrackButRemembersTheTeam) {
+    InstallGameOnFlatGround();
+    CarScript& player = SpawnCar("A7", Vehicles::Controller::User, {0.0f, 0.1f, 0.0f});
+    SpawnCar("A7AI1", Vehicles::Controller::AI, {10.0f, 0.1f, 0.0f});
+    Vehicles::teamVehicles[0] = player;
+    Vehicles::Reset();
+    RunFrames(1);
+    EXPECT_FALSE(Vehicles::initialized);
+    EXPECT_TRUE(Vehicles::allVehicles.empty());
+    EXPECT_TRUE(Vehicles::aiVehicles.empty());
+    EXPECT_EQ(Vehicles::teamVehicles.size(), 4u);
+    EXPECT_FALSE(Vehicles::parentObject);
+    EXPECT_FALSE(Vehicles::currentVehicle);  // its object went with the holder
+    Vehicles::UpdatePositions();
+    EXPECT_TRUE(Vehicles::initialized);
+}
