@@ -16,6 +16,13 @@ constexpr float cornerTurn = 0.3f;    // degrees a unit, radius about 190, from 
 constexpr float cornerReach = 18.0f;  // how far before and after the bend they run
 constexpr float kerbRise = 0.1f;
 constexpr float wallHeight = 3.5f;
+constexpr float skidTurn = 0.4f;  // degrees a unit, radius about 145, from which bends show rubber
+constexpr float skidStep = 5.0f;
+constexpr float skidTrack = 1.6f;  // between a car's wheels
+constexpr float skidWidth = 0.6f;
+constexpr float skidShift = 0.22f;  // of the road's width, towards the inside
+constexpr float skidLift = 0.03f;
+constexpr float skidDarkness = 0.45f;
 constexpr float distantStretch = 24.0f;  // the far version's stations
 constexpr float distantDegrees = 10.0f;
 
@@ -218,6 +225,37 @@ Geometry Roadway::Walls(float aFrom, float aTo) const {
         Sweep(walls, line, stations, face, {.material = "Matte"});
     }
     return walls;
+}
+
+Geometry Roadway::SkidMarks(float aFrom, float aTo) const {
+    Geometry marks;
+    // Rubber darkens the road where tyres scrub through the bends, most on the inside of the tightest, and
+    // fades out as the bend opens.
+    const auto strength = [&](const RoadFrame& aFrame) {
+        return SmoothStep(0.0f, 1.0f, InverseLerp(skidTurn, skidTurn * 2.0f, std::abs(aFrame.turn)));
+    };
+    std::vector<float> stations;
+    for (float station = aFrom; station < aTo; station += skidStep) stations.push_back(station);
+    stations.push_back(aTo);
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        const RoadFrame back = line.At(stations[i]), front = line.At(stations[i + 1]);
+        if (strength(back) <= 0.0f && strength(front) <= 0.0f) continue;
+        for (const float wheel : {-skidTrack * 0.5f, skidTrack * 0.5f}) {
+            const auto corner = [&](const RoadFrame& aFrame, float aSide, float aDistance) {
+                const float inside = aFrame.turn > 0.0f ? 1.0f : -1.0f;
+                const float across = inside * aFrame.width * skidShift + wheel + aSide * skidWidth * 0.5f;
+                return Vertex{.position = aFrame.At(across, skidLift),
+                              .normal = aFrame.up,
+                              .uv = {across / 20.0f + 0.5f, aDistance / theme.roadTile},
+                              .color = Lerp(theme.asphalt, theme.asphalt * skidDarkness, strength(aFrame))};
+            };
+            const Vertex a = corner(back, -1.0f, stations[i]), b = corner(front, -1.0f, stations[i + 1]),
+                         c = corner(front, 1.0f, stations[i + 1]), d = corner(back, 1.0f, stations[i]);
+            marks.AddTriangle({a, b, c}, materials.road);
+            marks.AddTriangle({a, c, d}, materials.road);
+        }
+    }
+    return marks;
 }
 
 Geometry Roadway::StartLine(float aDistance, float aDepth) const {

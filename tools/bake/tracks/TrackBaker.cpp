@@ -130,7 +130,7 @@ void TrackBaker::Bake() {
                         .geometry = surface,
                         .farGeometry = roadway.Distant(from, to),
                         .renderer = {{"castShadows", false}, {"farDistance", roadFarDistance}}};
-        chunk.geometry.Add(roadway.Barriers(from, to)).Add(flat[i]);
+        chunk.geometry.Add(roadway.Barriers(from, to)).Add(roadway.SkidMarks(from, to)).Add(flat[i]);
         chunk.children.push_back({.name = fmt::format("RoadGround{:02}", i),
                                   .geometry = surface,
                                   .renderer = false,
