@@ -19,10 +19,10 @@ constexpr float wallHeight = 3.5f;
 constexpr float skidTurn = 0.4f;  // degrees a unit, radius about 145, from which bends show rubber
 constexpr float skidStep = 5.0f;
 constexpr float skidTrack = 1.6f;  // between a car's wheels
-constexpr float skidWidth = 0.6f;
+constexpr float skidWidth = 0.5f;
 constexpr float skidShift = 0.22f;  // of the road's width, towards the inside
 constexpr float skidLift = 0.03f;
-constexpr float skidDarkness = 0.45f;
+constexpr float skidDarkness = 0.6f;
 constexpr float distantStretch = 24.0f;  // the far version's stations
 constexpr float distantDegrees = 10.0f;
 
@@ -232,7 +232,9 @@ Geometry Roadway::SkidMarks(float aFrom, float aTo) const {
     // Rubber darkens the road where tyres scrub through the bends, most on the inside of the tightest, and
     // fades out as the bend opens.
     const auto strength = [&](const RoadFrame& aFrame) {
-        return SmoothStep(0.0f, 1.0f, InverseLerp(skidTurn, skidTurn * 2.0f, std::abs(aFrame.turn)));
+        const float patch =
+            SmoothStep(0.0f, 1.0f, InverseLerp(0.42f, 0.56f, PerlinNoise(aFrame.distance * 0.03f, 7.37f)));
+        return patch * SmoothStep(0.0f, 1.0f, InverseLerp(skidTurn, skidTurn * 2.0f, std::abs(aFrame.turn)));
     };
     std::vector<float> stations;
     for (float station = aFrom; station < aTo; station += skidStep) stations.push_back(station);
