@@ -383,3 +383,26 @@ TEST(RenderCamera, KeepsDepthApartFarAwayAndThroughANarrowLens) {
         camera->Object().DestroyNow();
     }
 }
+
+TEST(RenderPicture, SoftShadowsHaveAWiderEdgeThanHardOnes) {
+    Floor floor;
+    const Handle<Light> sun = MakeLight(Light::Type::Directional, {}, {60, 90, 0});
+    Place(Cube(), Plain(Color::gray, Material::Shader::Lit), {0, 1.5f, 0}, Quaternion::identity, {1, 3, 1});
+    Quality::shadowResolution = Quality::ShadowResolution::Low;
+    // Across the shadow's long edge, from the shade into the sun.
+    const auto edgePixels = [&](Light::Shadows aKind) {
+        sun->shadows = aKind;
+        const Image picture = Graphics::Render(*floor.camera, 640, 360);
+        const int shade = Brightness(Seen(picture, *floor.camera, {1.5f, 0, 0}));
+        const int light = Brightness(Seen(picture, *floor.camera, {1.5f, 0, 2}));
+        int between = 0;
+        for (float z = 0.0f; z < 2.0f; z += 0.01f) {
+            const int seen = Brightness(Seen(picture, *floor.camera, {1.5f, 0, z}));
+            between += seen > shade + 15 && seen < light - 15;
+        }
+        return between;
+    };
+    const int hard = edgePixels(Light::Shadows::Hard);
+    const int soft = edgePixels(Light::Shadows::Soft);
+    EXPECT_GT(soft, hard + 5) << hard << " against " << soft;
+}
