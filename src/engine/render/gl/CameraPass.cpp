@@ -10,6 +10,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/ImageEffectPass.h"
+#include "engine/render/gl/Rasteriser.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/SurfacePass.h"
@@ -156,8 +157,10 @@ DrawStatistics DrawCameras(std::span<Camera* const> aCameras, const Destination&
     const Destination resolved = scene ? scene->AsDestination() : aDestination;
     const AlphaUse alphaUse = effects ? AlphaUse::StandingWorld : AlphaUse::Coverage;
 
+    // A software rasteriser smooths only the pictures that are asked for, such as icons: every frame of the
+    // screen would cost more than the scene itself.
     DrawStatistics statistics;
-    if (Quality::antiAliasing && (aSmooth || effects)) {
+    if (Quality::antiAliasing && (aSmooth || (effects && !RasterisesInSoftware()))) {
         const auto samples =
             RenderTarget::Get(Purpose::Multisampled, aDestination.width, aDestination.height);
         statistics = DrawInOrder(aCameras, samples->AsDestination(), alphaUse);
