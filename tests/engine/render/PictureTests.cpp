@@ -151,3 +151,25 @@ TEST(RenderPicture, ADecalLiesOnTheFloorInsideItsBox) {
     for (const Vector3 outside : {Vector3{1.6f, 0, 3}, Vector3{0, 0, 4.4f}, Vector3{0, 0, 1.5f}})
         EXPECT_EQ(Seen(picture, *floor.camera, outside), Seen(bare, *floor.camera, outside));
 }
+
+TEST(RenderCamera, ConvertsBetweenWorldViewportAndScreen) {
+    Screen::SetResolution(400, 200, false);
+    const Handle<Camera> camera = MakeCamera(90.0f);
+    camera->Object().SetPose({1, 2, 3}, Quaternion::Euler(0, 90, 0));  // looking along +x
+    // With a 90° lens, a point as far to the side as ahead sits on the top edge.
+    const Vector3 viewport = camera->WorldToViewport({11, 12, 3});
+    EXPECT_TRUE(Near(viewport, {0.5f, 1.0f, 10.0f}));
+    // The picture is twice as wide, so 5 to the right at 10 ahead is an eighth of the width.
+    EXPECT_TRUE(Near(camera->WorldToViewport({11, 2, -2}), {0.625f, 0.5f, 10.0f}));
+    EXPECT_TRUE(Near(camera->ViewportToScreen(viewport), {200, 200, 10}));
+    EXPECT_TRUE(Near(camera->ScreenToWorld({100, 50, 4}), camera->ViewportToWorld({0.25f, 0.25f, 4})));
+    for (const Vector3 point : {Vector3{5, 0, 1}, Vector3{30, 9, 7}, Vector3{-4, 2, 3}}) {
+        SCOPED_TRACE(point.x);
+        EXPECT_TRUE(Near(camera->ScreenToWorld(camera->WorldToScreen(point)), point, 1e-3f));
+    }
+    EXPECT_LT(camera->WorldToViewport({-5, 2, 3}).z, 0.0f);  // behind
+
+    const Ray ray = camera->ScreenPointToRay({300, 100});
+    EXPECT_TRUE(Near(ray.direction, Vector3{1, 0, -1}.Normalized()));
+    EXPECT_NEAR(Distance(ray.origin, {1, 2, 3}), camera->nearPlane / ray.direction.x, 1e-4f);
+}
