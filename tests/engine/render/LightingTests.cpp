@@ -1,5 +1,6 @@
 #include "Stage.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Flare.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "support/TestSupport.h"
@@ -155,4 +156,33 @@ TEST(RenderPicture, PaintMirrorsTheSkyByItsGloss) {
     const Color32 mirrored = seen();
     EXPECT_NEAR(mirrored.b, 0.2f * 0.9f * 255.0f, 6.0f);
     EXPECT_GT(mirrored.b, mirrored.r + 20);
+}
+
+TEST(RenderPicture, ALampsFlareHidesWholeBehindWhatStandsInFront) {
+    const Handle<Camera> camera = MakeCamera(30.0f);
+    const Handle<Light> lamp = MakeLight(Light::Type::Point, {0, 0, 10}, {});
+    auto flare = MakeAsset<Flare>();
+    flare->material = Plain(Color::white);
+    flare->material->blend = Material::Blend::Additive;
+    flare->size = {2, 2};
+    lamp->flare = flare;
+    // Smaller than the flare: the depth test alone would leave a ring of halo around it.
+    const Handle<MeshRenderer> post = Place(Square(0.5f), Plain(Color::black), {0, 0, 8});
+    const Vector3 inHalo{0.6f, 0, 9.2f};
+    const auto halo = [&] {
+        return Brightness(Seen(Graphics::Render(*camera, width, height), *camera, inHalo));
+    };
+
+    post->SetEnabled(false);
+    EXPECT_GT(halo(), 600);
+    // The probe asks during one picture, and the answer fades the flare over a fraction of a second.
+    post->SetEnabled(true);
+    halo();
+    RunSeconds(0.5f);
+    EXPECT_EQ(halo(), 0);
+
+    post->SetEnabled(false);
+    halo();
+    RunSeconds(0.5f);
+    EXPECT_GT(halo(), 600);
 }

@@ -125,6 +125,7 @@ void DrawCamera(Camera& aCamera, const Destination& aDestination, bool aBackdrop
                   fills ? std::optional(aCamera.background) : std::nullopt);
     UploadViewUniforms(view, shadows);
     surfaces.DrawOpaque(aStatistics);
+    surfaces.ProbeFlares();
     if (drawsSky) DrawSky(view, view.environment.sky->sky);
     surfaces.DrawBlended(aStatistics);
 }
