@@ -88,7 +88,6 @@ void FlareOcclusion::Probe(const View& aView, const std::vector<const Light*>& s
         GpuMesh::DrawAllParts(*probe.mesh);
         glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
         watch.asked = true;
-        watch.probedFrame = Time::FrameCount();
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
