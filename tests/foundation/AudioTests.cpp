@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "foundation/Audio.h"
 #include "foundation/Settings.h"
+#include "foundation/audio/RandomAudioClip.h"
 
 namespace {
 
@@ -131,6 +132,21 @@ TEST_F(Sound, PositionalSourcesThatAreOnlyPreparedWaitForTheCaller) {
     EXPECT_GE(shot->pitch, 0.9f);
     EXPECT_LE(shot->pitch, 1.1f);
     EXPECT_FALSE(Audio::GetSFX3D("Weapons/Minigun", nullptr));
+}
+
+TEST_F(Sound, ARandomClipPlaysOnceAndTakesItsSourceAlong) {
+    const Handle<SceneObject> horn = SceneObject::Create("Horn");
+    const Handle<AudioSource> source = horn->Add<AudioSource>();
+    source->playOnEnable = true;
+    const Handle<RandomAudioClip> random = horn->Add<RandomAudioClip>();
+    random->audioClips = {Resources::Load<AudioClip>("Audio/SFX/Interface/Select_SFX")};
+    RunFrames(1);
+    EXPECT_EQ(source->group, Audio::sfxGroup);
+    EXPECT_EQ(source->clip->name, "Select_SFX");
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(clipLength + 0.1f);
+    EXPECT_FALSE(source);
+    EXPECT_FALSE(random);
 }
 
 }  // namespace
