@@ -149,4 +149,29 @@ TEST_F(Sound, ARandomClipPlaysOnceAndTakesItsSourceAlong) {
     EXPECT_FALSE(random);
 }
 
+TEST_F(Sound, TheListenerFollowsTheCamerasTarget) {
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    car->SetPosition({3, 1, -4});
+    Audio::SetTarget(car);
+    RunFrames(1);
+    EXPECT_TRUE(Near(Audio::audio->Position(), {3, 1, -4}));
+    car->DestroyNow();
+    RunFrames(1);  // a lost target leaves the listener where it was
+    EXPECT_TRUE(Near(Audio::audio->Position(), {3, 1, -4}));
+}
+
+TEST_F(Sound, FadesInAndToAVolumeKeepTheirSource) {
+    const Audio::Source in = Audio::PlaySFX("Interface/CashCounter", 0.6f, -1);
+    Audio::FadeAudio(in, Audio::FadeTypes::In, 0.5f);
+    EXPECT_EQ(in->Volume(), 0.0f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(in->Volume(), 0.3f, 0.03f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(in->Volume(), 0.6f);
+    Audio::FadeAudio(in, Audio::FadeTypes::To, 0.5f, 0.2f);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(in->Volume(), 0.2f, 1e-4f);
+    EXPECT_TRUE(in);
+}
+
 }  // namespace
