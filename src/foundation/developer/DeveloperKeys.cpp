@@ -26,6 +26,7 @@ void DeveloperKeys::ToggleInterface() {
     Interface::SetVisibility(!Interface::GetVisibility());
 }
 
+// Opening a page and redrawing the achievements page are the interface's, which offers neither call yet.
 void DeveloperKeys::ToggleDebugPage() {}
 
 void DeveloperKeys::RedrawAchievementsPage() {}
@@ -36,6 +37,7 @@ void DeveloperKeys::NearlyCompleteAllAchievements() {
     }
 }
 
+// Without the achievements' completion check, which is not in the tree yet: a completed one shows later.
 void DeveloperKeys::AdvanceAchievement(int anId) {
     for (AchievementData& achievement : User::achievements.achievementsList) {
         if (achievement.id == anId) {
