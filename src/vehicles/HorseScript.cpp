@@ -97,6 +97,14 @@ void HorseScript::SetupMotor() {
     motor->jumpHeight = jumpHeight;
 }
 
+void HorseScript::KeepCapsulesApart() {
+    // The walking capsule would otherwise stand stuck inside the body's own, which takes the hits. The
+    // engine forgets the pair whenever the horse is hidden, as it is while it waits to respawn.
+    if (capsulesApart || !characterController || !bodyCollider) return;
+    Physics::IgnoreCollision(*characterController, *bodyCollider);
+    capsulesApart = true;
+}
+
 void HorseScript::SetupEffects() {
     // The horse is silent: its sound is made but never started.
     sound = CarSound();
