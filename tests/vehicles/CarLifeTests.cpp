@@ -10,6 +10,7 @@
 #include "vehicles/CarScript.h"
 #include "vehicles/Vehicles.h"
 #include "vehicles/VehiclesComponents.h"
+#include "vehicles/effects/CarOnFireScript.h"
 
 namespace {
 
@@ -90,4 +91,60 @@ TEST_F(CarLifeTest, DiesOnceAndComesBackOnTheRoadAfterItsDelay) {
     RunSeconds(1.0f);  // it lands and settles where the driving line is
     EXPECT_GT(Dot(object.Up(), Vector3::up), 0.99f);
     EXPECT_LT(std::abs(object.Position().y), 0.5f);
+}
+
+TEST_F(CarLifeTest, BurningWheelsCostEighteenASecondUntilTwoSecondsAfterTheLastTouch) {
+    SceneObject& object = car->Object();
+    const Handle<SceneObject> front = object.Find("A7Wheel_LF");
+    const Handle<SceneObject> back = object.Find("A7Wheel_RB1");
+    ASSERT_TRUE(front && back);
+    VehicleData data = Vehicles::Get("A7");
+    data.isAI = true;
+    SpawnData far;
+    far.position = {-40.0f, 0.3f, 0.0f};
+    const Handle<VehicleScript> arsonist =
+        Vehicles::Create(Challenges::currentChallengeData, data, Vehicles::Controller::Empty, far, false);
+    const float full = car->data.health;
+    car->LiarLiarWheelOnFire(arsonist.Get(), *front);
+    RunSeconds(0.5f);
+    car->LiarLiarWheelOnFire(arsonist.Get(), *back);  // a second fire, but no more damage
+    car->LiarLiarWheelOnFire(arsonist.Get(), *front);
+    ASSERT_TRUE(car->carOnFireScript);
+    EXPECT_EQ(car->carOnFireScript->fireObjects.size(), 2u);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(full - car->data.health, 1.5f * 18.0f, 0.7f);
+    RunSeconds(1.2f);  // two seconds after the last touch the fire is out
+    EXPECT_FALSE(car->carOnFireScript);
+    const float burnt = car->data.health;
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(car->data.health, burnt);
+}
+
+TEST_F(CarLifeTest, TheGearboxClimbsWithTheThrottleAndNeverLeavesItsRange) {
+    const Handle<TestController> pedal = car->Object().Add<TestController>();
+    pedal->type = Vehicles::Controller::User;
+    car->controller = pedal;
+    CarSound& sound = car->sound;
+    const struct {
+        float speedPerc, throttle;
+        int gear;
+    } steps[] = {
+        {0.5f, 0.0f, 1},                                    // no throttle, no shift up
+        {0.5f, 1.0f, 2}, {0.5f, 1.0f, 3}, {0.5f, 1.0f, 3},  // up to the gear for half the speed
+        {1.2f, 1.0f, 4}, {1.2f, 1.0f, 5}, {1.2f, 1.0f, 6}, {1.2f, 1.0f, 6},  // and no higher than six
+        {0.1f, 0.0f, 5}, {0.0f, 0.0f, 4}, {0.0f, 0.0f, 3}, {0.0f, 0.0f, 2}, {0.0f, 0.0f, 1}, {0.0f, 0.0f, 1},
+    };
+    for (const auto& step : steps) {
+        car->settings.currentSpeedPerc = step.speedPerc;
+        pedal->verAxis = step.throttle;
+        sound.Update();
+        EXPECT_EQ(sound.currentGear, step.gear) << step.speedPerc << " " << step.throttle;
+    }
+    // The volume follows the throttle within one frame: full on it, half off it.
+    pedal->verAxis = 1.0f;
+    sound.Update();
+    EXPECT_NEAR(sound.currentVolume, 0.995f, 1e-4f);
+    pedal->verAxis = 0.0f;
+    sound.Update();
+    EXPECT_NEAR(sound.currentVolume, 0.50495f, 1e-4f);
 }
