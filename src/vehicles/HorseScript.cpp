@@ -39,7 +39,7 @@ void HorseScript::SetupBody() {
     SceneObject& self = Object();
     bodyCollider = self.Add<CapsuleCollider>();
     bodyCollider->SetCapsule({0.0f, 1.0f, 0.5f}, 0.55f, 2.0f);
-    bodyCollider->SetMaterial(LoadPhysicsMaterial(IsDrivenBy(Vehicles::Controller::User) || !data.isAI));
+    bodyCollider->SetMaterial(LoadPhysicsMaterial(!data.isAI));
     data.collider = bodyCollider;
     rigidBody = self.Add<RigidBody>();
     rigidBody->SetKinematic(true);
