@@ -3,6 +3,8 @@
 #include "challenges/tracks/Tracks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Data.h"
 #include "foundation/data/DataFiles.h"
@@ -11,8 +13,14 @@
 #include "vehicles/Vehicles.h"
 #include "vehicles/VehiclesComponents.h"
 #include "vehicles/effects/CarOnFireScript.h"
+#include "vehicles/parts/DrillHeadCollisionScript.h"
 
 namespace {
+
+// Holds a car's speed share at full, as if it drove flat out while it stands, after the car's own frame.
+class FlatOut final : public Behaviour {
+    void OnLateFrame() override { Object().Get<CarScript>()->settings.currentSpeedPerc = 1.0f; }
+};
 
 // An opponent's A7 beside a road on flat ground, in a race that is under way, and a heavy block that can be
 // thrown at it.
@@ -147,4 +155,34 @@ TEST_F(CarLifeTest, TheGearboxClimbsWithTheThrottleAndNeverLeavesItsRange) {
     pedal->verAxis = 0.0f;
     sound.Update();
     EXPECT_NEAR(sound.currentVolume, 0.50495f, 1e-4f);
+}
+
+TEST_F(CarLifeTest, ADrillHeadBoresIntoWhatItMeetsButNotIntoItsOwnCar) {
+    // The A7 stands in for the drill vehicle: a head on its nose, turning with the car's speed.
+    SceneObject& drill = car->Object();
+    const Handle<SceneObject> head = SceneObject::Create("DrillHead", &drill);
+    head->SetLocalPosition({0.0f, 0.6f, 2.6f});
+    head->Add<MeshRenderer>()->mesh = Resources::Load<Mesh>("3D/Cars/A7#A7Proxy");
+    head->SetLocalScale({0.3f, 0.3f, 0.3f});
+    const Handle<DrillHeadCollisionScript> bit = head->Add<DrillHeadCollisionScript>();
+    bit->Initialize(*car);
+    drill.Add<FlatOut>();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(bit->hitObject) << "the head touched " << bit->hitObject->Name();
+
+    VehicleData data = Vehicles::Get("A7");
+    data.isAI = true;
+    SpawnData ahead;
+    ahead.position = {10.0f, 0.3f, 12.0f};
+    const Handle<VehicleScript> victim =
+        Vehicles::Create(Challenges::currentChallengeData, data, Vehicles::Controller::Empty, ahead, false);
+    victim->FreezeVehicle(false);
+    RunSeconds(0.5f);
+    const float full = victim->data.health;
+    victim->rigidBody->SetVelocity({0.0f, 0.0f, -12.0f});
+    RunSeconds(1.0f);
+    // A full-speed bite is 200, more than an A7 can take; its wreck then bumps the head too.
+    ASSERT_TRUE(bit->hitObject);
+    EXPECT_LT(full, 200.0f);
+    EXPECT_TRUE(victim->destroyed);
 }
