@@ -7,6 +7,7 @@
 #include "challenges/tracks/Tracks.h"
 #include "engine/scene/Resources.h"
 #include "foundation/Data.h"
+#include "foundation/TimeLord.h"
 #include "foundation/data/DataFiles.h"
 #include "foundation/data/TextLoader.h"
 #include "support/TestSupport.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-// The player's A7 on flat ground, held in a steady bend at full throttle, and the game's camera behind it
-// on the A7's own race view.
-class ChaseCameraTest : public testing::TestWithParam<float> {
+// The player's A7 on flat ground in a race under way, and the game's camera behind it on the A7's own race
+// view.
+class PlayerCarTest : public testing::Test {
 protected:
     void SetUp() override {
         InstallFlatGround();
@@ -32,6 +33,7 @@ protected:
 
         VehicleData data = Vehicles::Get("A7");
         data.isMain = true;
+        Challenges::currentChallengeData.playerRespawnDelay = 1500;
         SpawnData spawn;
         spawn.position = {0.0f, 0.3f, 60.0f};
         spawn.rotation = Quaternion::Euler(0.0f, 270.0f, 0.0f);
@@ -51,6 +53,8 @@ protected:
     Handle<TestController> driver;
     Handle<SceneObject> camera;
 };
+
+class ChaseCameraTest : public PlayerCarTest, public testing::WithParamInterface<float> {};
 
 }  // namespace
 
@@ -97,3 +101,19 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, ChaseCameraTest, testing::Values(30.0f, 60.
                          [](const testing::TestParamInfo<float>& anInfo) {
                              return fmt::format("At{}", static_cast<int>(anInfo.param));
                          });
+
+TEST_F(PlayerCarTest, ThePlayersWreckIsWatchedInSlowMotionAndTheViewComesBackWithTheCar) {
+    TimeLord::Initialize();
+    RunSeconds(0.5f);
+    DamageData hit{.type = DamageTypes::Vehicle, .target = &car->Object(), .damage = 10000.0f};
+    ASSERT_TRUE(car->Damage(hit));
+    EXPECT_EQ(Cameras::activeCameraData->settings, "Die");
+    EXPECT_EQ(Cameras::activeCameraData->state, Cameras::States::Follow);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(Time::Scale(), 0.1f, 0.01f);
+    RunSeconds(1.5f);  // the respawn counts real seconds, slow motion or not
+    ASSERT_FALSE(car->destroyed);
+    EXPECT_EQ(Cameras::activeCameraData->settings, "A7");
+    EXPECT_EQ(Cameras::activeCameraData->state, Cameras::States::ChaseFollow);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+}
