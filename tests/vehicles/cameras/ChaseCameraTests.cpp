@@ -117,3 +117,30 @@ TEST_F(PlayerCarTest, ThePlayersWreckIsWatchedInSlowMotionAndTheViewComesBackWit
     EXPECT_EQ(Cameras::activeCameraData->state, Cameras::States::ChaseFollow);
     EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
 }
+
+TEST_F(PlayerCarTest, ABossInABossFightStaysDownAndThePlayersViewReturnsAfterTheDelay) {
+    TimeLord::Initialize();
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Boss;
+    Challenges::currentChallengeData.aiRespawnDelay = 1000;
+    VehicleData data = Vehicles::Get("A7");
+    data.isAI = true;
+    SpawnData spawn;
+    spawn.position = {30.0f, 0.3f, 0.0f};
+    const Handle<VehicleScript> boss =
+        Vehicles::Create(Challenges::currentChallengeData, data, Vehicles::Controller::Empty, spawn, false);
+    boss->data.isBoss = true;
+    RunSeconds(0.5f);
+
+    DamageData hit{.type = DamageTypes::Vehicle, .target = &boss->Object(), .damage = 10000.0f};
+    ASSERT_TRUE(boss->Damage(hit));
+    EXPECT_EQ(Cameras::activeCameraData->settings, "DieBoss");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Time::Scale(), 0.1f, 0.01f);
+    RunSeconds(0.6f);  // a second of real time, though the game ran at a tenth of it
+    EXPECT_EQ(Cameras::activeCameraData->settings, "A7");
+    EXPECT_EQ(Cameras::activeCameraScript->chaseFollow.target, car->vehicle);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+    RunSeconds(5.0f);
+    EXPECT_TRUE(boss->destroyed);
+    EXPECT_FALSE(boss->Object().IsActiveSelf());
+}
