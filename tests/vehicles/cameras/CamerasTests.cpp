@@ -1,6 +1,8 @@
 #include "engine/base/Error.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Data.h"
 #include "foundation/data/TextLoader.h"
 #include "support/TestSupport.h"
@@ -16,6 +18,8 @@ Cameras_Begin
 Default [#state: Follow, #shake: true, #useUnscaledDeltaTime: false, #positionOffset: [0.0, 3.0, -8.0], #fov: 60.0]
 Calm [#state: LookAt, #shake: false, #useUnscaledDeltaTime: true, #fov: 40.0]
 Wide [#fov: 75.0]
+Behind [#state: Follow, #shake: false, #useUnscaledDeltaTime: false, #positionOffset: [0.0, 0.0, -10.0], #lookAtOffset: [0.0, 0.0, 0.0], #fov: 50.0]
+Slow [#state: Mimic, #shake: false, #useUnscaledDeltaTime: true, #position: [0.0, -5.0, 2.0], #fov: 30.0, #intSpeed: 10.0]
 Cameras_End
 CameraMouseSettings_Begin
 Default [#invertMouse: false, #mouseLookX: false, #mouseLookY: false, #mouseLookYLimit: [-30.0, 45.0]]
@@ -104,4 +108,38 @@ TEST_F(CamerasTest, CullsLayersByQuality) {
         EXPECT_FLOAT_EQ(distances[11], 0.0f) << other;
         EXPECT_FLOAT_EQ(distances[15], 0.0f) << other;
     }
+}
+
+TEST_F(CamerasTest, TheFollowViewStaysInFrontOfAWall) {
+    const Handle<SceneObject> camera = Cameras::AddCamera();
+    const Handle<SceneObject> target = SceneObject::Create("Target");
+    const Handle<SceneObject> wall = SceneObject::Create("Wall");
+    wall->Add<BoxCollider>()->SetBox({0.0f, 0.0f, -4.5f},
+                                     {20.0f, 20.0f, 1.0f});  // its face at 40 % of the way
+    Cameras::UpdateSettings("Behind", target.Get());
+    RunFrames(2);
+    EXPECT_TRUE(Near(camera->Position(), {0.0f, 0.0f, -3.75f}, 1e-3f));
+    EXPECT_FLOAT_EQ(camera->Get<Camera>()->nearPlane, 0.25f);
+    // The look-at point is pulled through the target by the blocked six units, so the view still aims ahead.
+    EXPECT_TRUE(Near(Scene::Find("Camera1LookAt")->Position(), {0.0f, 0.0f, 6.0f}, 1e-3f));
+    EXPECT_TRUE(Near(camera->Forward(), Vector3::forward, 1e-3f));
+
+    wall->Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(Near(camera->Position(), {0.0f, 0.0f, -10.0f}, 1e-3f));
+    EXPECT_FLOAT_EQ(camera->Get<Camera>()->nearPlane, 0.5f);
+}
+
+TEST_F(CamerasTest, TheMimicViewHoldsItsWorldOffsetAndZoomsByItsShare) {
+    const Handle<SceneObject> camera = Cameras::AddCamera();
+    camera->Get<Camera>()->fieldOfView = 60.0f;
+    const Handle<SceneObject> point = SceneObject::Create("VehicleSelect_Camera");
+    point->SetPose({3.0f, 1.0f, 4.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    Cameras::UpdateSettings("Slow", point.Get());
+    // The snap: [x, depth, height] in the data is 5 back and 2 up, not turned with the point.
+    EXPECT_TRUE(Near(camera->Position(), {3.0f, 3.0f, -1.0f}, 1e-4f));
+    EXPECT_FLOAT_EQ(camera->Get<Camera>()->fieldOfView, 30.0f);
+    camera->Get<Camera>()->fieldOfView = 60.0f;
+    RunFrames(1);  // one physics step: a tenth of the way
+    EXPECT_NEAR(camera->Get<Camera>()->fieldOfView, 57.0f, 1e-3f);
 }
