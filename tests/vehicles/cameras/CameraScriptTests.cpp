@@ -80,3 +80,46 @@ TEST_F(CameraScriptTest, LeavingTheFreeCameraBehindThePausePageKeepsTheGameStopp
     EXPECT_TRUE(log.Has("MuteSFX3D(). Mute was: False"));
     Faults::Take();  // entering and leaving are logged as errors, on purpose, to stand out
 }
+
+TEST_F(CameraScriptTest, TheRaceViewWidensWithSpeedAndLiftsOnlyInRealFlight) {
+    const Handle<SceneObject> object = SceneObject::Create("PlayerA7");
+    object->SetActive(false);
+    const Handle<CarScript> car = object->Add<CarScript>();
+    const Handle<SceneObject> model = SceneObject::Create("A7", object.Get());
+    Chase(*model);
+    CameraSettingsChaseFollow& chase = script->chaseFollow;
+    chase.raceView = true;
+    chase.intSpeed = 1.0f;
+    chase.fov = chase.sourceFov = 60.0f;
+    chase.raceViewData.fov = 16.0f;
+    chase.raceViewData.nitroFov = 22.0f;
+    chase.raceViewData.airborneOffset = {0.0f, 1.0f, -1.5f};
+    chase.raceViewData.shakeMultiplier = 0.0f;
+    car->settings.currentSpeedPerc = 0.5f;
+
+    const struct {
+        bool nitro, hovering;
+        float verticalOffset, timeScale;
+        float fov;
+        bool lifted;
+    } cases[] = {
+        {false, true, 0.0f, 1.0f, 68.0f, false},   // half speed: half the gain
+        {true, true, 0.0f, 1.0f, 82.0f, false},    // nitro replaces it
+        {false, false, 2.5f, 1.0f, 68.0f, false},  // just off the ground is no flight
+        {false, false, 3.0f, 1.0f, 68.0f, true},
+        {false, true, 0.0f, 0.0f, 60.0f, false},  // paused: back to the set's own
+        {true, true, 0.0f, 0.0f, 82.0f, false},   // unless nitro burns
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nitro << c.hovering << c.verticalOffset << c.timeScale);
+        chase.raceViewData.airborne = Vector3::zero;
+        car->nitro = c.nitro;
+        car->hovering = c.hovering;
+        car->verticalOffset = c.verticalOffset;
+        Time::SetScale(c.timeScale);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(chase.fov, c.fov);
+        EXPECT_EQ(chase.raceViewData.airborne.LengthSquared() > 0.0f, c.lifted);
+    }
+    Time::SetScale(1.0f);
+}
