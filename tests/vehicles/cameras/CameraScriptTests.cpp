@@ -1,4 +1,6 @@
 #include "engine/base/Error.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -122,4 +124,40 @@ TEST_F(CameraScriptTest, TheRaceViewWidensWithSpeedAndLiftsOnlyInRealFlight) {
         EXPECT_EQ(chase.raceViewData.airborne.LengthSquared() > 0.0f, c.lifted);
     }
     Time::SetScale(1.0f);
+}
+
+TEST_F(CameraScriptTest, TheDeveloperKeysFlyTheFreeCameraAndStepTheTimeScale) {
+    InstallInput();  // the engine's install leaves the input to the program's wiring
+    const auto press = [](Key aKey, bool aDown) { Input::Push(KeyEvent{aKey, aDown}); };
+    const auto tap = [&](Key aKey) {
+        press(aKey, true);
+        RunFrames(1);
+        press(aKey, false);
+        RunFrames(1);
+    };
+    script->cameraData->state = Cameras::States::Follow;
+    press(Key::LeftAlt, true);
+    press(Key::LeftShift, true);
+    tap(Key::C);
+    press(Key::LeftAlt, false);
+    press(Key::LeftShift, false);
+    RunFrames(1);
+    ASSERT_EQ(script->cameraData->state, Cameras::States::Free);
+    EXPECT_EQ(Time::Scale(), 0.0f);
+
+    const Vector3 start = script->Object().Position();
+    press(Key::W, true);
+    RunFrames(10);  // a tenth of a unit a frame, whatever the time
+    press(Key::W, false);
+    RunFrames(1);
+    EXPECT_NEAR(Distance(start, script->Object().Position()), 1.0f, 0.11f);
+
+    tap(Key::RightBracket);
+    EXPECT_NEAR(Time::Scale(), 0.01f, 1e-6f);
+    press(Key::LeftShift, true);
+    for (int i = 0; i < 12; ++i) tap(Key::RightBracket);  // a tenth a press, and never past 1
+    EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+    for (int i = 0; i < 12; ++i) tap(Key::LeftBracket);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.0f);
+    Faults::Take();
 }
