@@ -1,6 +1,12 @@
+#include <cmath>
+#include <numbers>
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+
 #include "support/TestSupport.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/cameras/CameraRotateVehicleScript.h"
@@ -57,6 +63,53 @@ TEST_F(GarageCameraTest, OrbitsALongVehicleFromNoFartherThanTwelveAndAHalf) {
     EXPECT_NEAR(Distance(camera->Position().WithY(0.0f), focus.WithY(0.0f)), 12.5f, 0.05f);
     EXPECT_GE(lowest, 2.0f - 1e-4f);  // never below the height it started at
     EXPECT_LT(Angle(camera->Forward(), focus - camera->Position()), 0.5f);
+}
+
+TEST_F(GarageCameraTest, ADragSpinsTheViewOnWithInertiaAndZoomsInSteps) {
+    InstallInput();
+    SceneObject::Create("VehicleSelect_Dummy");
+    SceneObject::Create("VehicleSelect_Camera")->SetPosition({0.0f, 2.0f, -30.0f});
+    ShowBus();
+    const Handle<SceneObject> camera = SceneObject::Create("Camera1");
+    const Handle<Camera> lens = camera->Add<Camera>();
+    camera->Add<CameraRotateVehicleScript>();
+    RunFrames(240);  // settled at its distance
+    const Vector3 focus{0.0f, 1.0f, 0.0f};
+    const auto heading = [&] {
+        const Vector3 away = camera->Position() - focus;
+        return std::atan2(away.x, away.z) * 180.0f / std::numbers::pi_v<float>;
+    };
+
+    Input::Push(MouseMoveEvent{{400.0f, 300.0f}, {}});
+    Input::Push(MouseButtonEvent{MouseButton::Left, true});
+    RunFrames(1);
+    Input::Push(MouseMoveEvent{{420.0f, 300.0f}, {20.0f, 0.0f}});
+    float before = heading();
+    RunFrames(1);
+    float turn = std::remainder(heading() - before, 360.0f);  // 20 pixels of drag
+    Input::Push(MouseButtonEvent{MouseButton::Left, false});
+    EXPECT_NEAR(std::abs(turn), 20.0f * 0.07f * 0.85f, 0.05f);
+    for (int i = 0; i < 3; ++i) {  // let go: each frame keeps 85 % of the turn
+        before = heading();
+        RunFrames(1);
+        const float next = std::remainder(heading() - before, 360.0f);
+        EXPECT_NEAR(next / turn, 0.85f, 0.02f);
+        turn = next;
+    }
+
+    // Dragging down zooms out in steps of Screen width / 800 x 10 pixels, and never past 85 degrees.
+    const float step = static_cast<float>(Screen::Width()) / 800.0f * 10.0f;
+    Input::Push(MouseButtonEvent{MouseButton::Left, true});
+    RunFrames(1);
+    Input::Push(MouseMoveEvent{{420.0f, 300.0f - 0.5f * step}, {}});
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 55.0f);  // less than a step: nothing
+    for (int i = 1; i <= 40; ++i) {
+        Input::Push(MouseMoveEvent{{420.0f, 300.0f - 2.0f * step * static_cast<float>(i)}, {}});
+        RunFrames(1);
+        EXPECT_LE(lens->fieldOfView, 85.0f);
+    }
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 85.0f);
 }
 
 TEST_F(GarageCameraTest, TheSkyBoxCameraTurnsWithTheViewButStaysPut) {
