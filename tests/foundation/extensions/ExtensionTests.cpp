@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiText.h"
 #include "foundation/Extensions.h"
 #include "support/TestSupport.h"
 
@@ -104,4 +106,23 @@ TEST(SceneObjectExtensions, SetsLayersAtEveryDepthAndActivityOneLevelDown) {
     EXPECT_FALSE(body->IsActiveSelf());
     SceneObjectExtensions::SetChildrenActiveRecursively(root, true);
     EXPECT_FALSE(lamp->IsActiveSelf());
+}
+
+TEST(ValueExtensions, ClampsATextsOpacityAndFindsSpritesByName) {
+    const Handle<UiText> text = SceneObject::Create("Label")->Add<UiText>();
+    text->color = {0.2f, 0.4f, 0.6f, 0.5f};
+    TextExtension::SetAlpha(*text, 1.7f);
+    EXPECT_EQ(text->color.a, 1.0f);
+    EXPECT_EQ(text->color.g, 0.4f);
+    TextExtension::SetAlpha(*text, -2.0f);
+    EXPECT_EQ(text->color.a, 0.0f);
+
+    const auto sprite = [](const char* aName) {
+        auto made = MakeAsset<Sprite>();
+        made->name = aName;
+        return Asset<Sprite>(made);
+    };
+    const std::vector<Asset<Sprite>> sheet{sprite("Wrench"), sprite("Cash"), sprite("Cash")};
+    EXPECT_EQ(SpriteExtension::GetSpriteByName(sheet, "Cash").get(), sheet[1].get());
+    EXPECT_FALSE(SpriteExtension::GetSpriteByName(sheet, "cash"));
 }
