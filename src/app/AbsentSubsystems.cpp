@@ -14,6 +14,10 @@
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceComponents.h"
+#include "interface/InterfaceScript.h"
+#include "interface/PanelScript.h"
+#include "interface/hud/GamePanelScript.h"
+#include "services/RemoteConfigControl.h"
 #include "services/ServicesComponents.h"
 
 void Challenges::Create(int /*aChallengeNumber*/) {}
@@ -28,7 +32,12 @@ bool ChallengeProgressData::IsBossBattleOver() {
 }
 void Achievements::UpdateAchievement(std::string_view /*anAchievementName*/, int /*anAmount*/) {}
 void Challenge37Script::ResetVehicle() {}
+void Challenge37Script::OnCreate() {}
+void Challenge37Script::OnFrame() {}
+void Challenge37Script::OnLateFrame() {}
 void GarageMarkerScript::DeActivate() {}
+void GarageMarkerScript::OnCreate() {}
+void GarageMarkerScript::OnFrame() {}
 
 void Destructibles::Initialize() {}
 void Destructibles::Reset() {}
@@ -69,6 +78,30 @@ void Interface::HideGamePanel() {}
 void Interface::ShowGameModePanel() {}
 void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
 void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
+
+void InterfaceScript::OnCreate() {}
+void PanelScript::OnEnable() {}
+void PanelScript::OnDisable() {}
+void PanelScript::OnFrame() {}
+void PanelScript::Initialize() {}
+void PanelScript::ShutDown() {}
+void PanelScript::StartSequence() {}
+Routine PanelScript::Sequence() {
+    co_return;
+}
+void PanelScript::SkipSequence() {}
+void PanelScript::LogButton(const std::string& /*aButtonName*/) const {}
+void GamePanelScript::OnFrame() {}
+void GamePanelScript::OnLateFrame() {}
+void GamePanelScript::InitializeSpecific() {}
+void GamePanelScript::ShutDownSpecific() {}
+Routine GamePanelScript::Sequence() {
+    co_return;
+}
+void GamePanelScript::SkipSequence() {}
+
+void RemoteConfigControl::OnCreate() {}
+void RemoteConfigControl::OnStart() {}
 
 void RegisterChallengesComponents() {}
 void RegisterInterfaceComponents() {}
