@@ -21,6 +21,8 @@
 #include "services/ServicesComponents.h"
 
 void Challenges::Create(int /*aChallengeNumber*/) {}
+
+// A race that nobody judges: finishes and kills are not counted, and the developer keys end nothing.
 void Challenges::VehicleFinished(VehicleScript& /*aVehicleScript*/) {}
 void Challenges::VehicleDestroyed(VehicleScript* /*aDestroyedByVehicleScript*/,
                                   VehicleScript& /*aDestroyedVehicleScript*/) {}
@@ -41,10 +43,6 @@ void GarageMarkerScript::OnFrame() {}
 
 void Destructibles::Initialize() {}
 void Destructibles::Reset() {}
-Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPosition*/,
-                                                                   const SceneObject& /*aReferenceObject*/) {
-    return nullptr;
-}
 void PickUps::Initialize() {}
 void PickUps::Reset() {}
 
@@ -59,25 +57,30 @@ void DestructibleScript::DestroyDestructible() {}
 void DestructibleScript::OnFrame() {}
 void DestructibleScript::OnContactBegin(const Contact& /*aContact*/) {}
 void DestructibleScript::Explode() {}
+Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPosition*/,
+                                                                   const SceneObject& /*aReferenceObject*/) {
+    return nullptr;
+}
 
 void Interface::ShowPreloader() {}
 bool Interface::GetVisibility() {
     return true;
 }
 void Interface::SetVisibility(bool /*aState*/) {}
+// No page is ever open, and status messages and the special weapons' view go unseen.
 bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
     return false;
 }
 void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
-StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
-    return {};
-}
-void Interface::HideStatus() {}
 void Interface::ShowGamePanel() {}
 void Interface::HideGamePanel() {}
 void Interface::ShowGameModePanel() {}
 void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
 void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
+StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
+    return {};
+}
+void Interface::HideStatus() {}
 
 void InterfaceScript::OnCreate() {}
 void PanelScript::OnEnable() {}

@@ -192,9 +192,17 @@ void ProjectileScript::WatchHost() {
         "WatchHost");
 }
 
+// A host that dies is hidden at once, and would take the projectile along into the dark.
+void ProjectileScript::OnDisable() {
+    SceneObject* watched = host;
+    if (returned || !watched || watched->IsActive() || !Projectiles::parentObject) return;
+    host = nullptr;
+    Object().SetParent(Projectiles::parentObject);
+}
+
 bool ProjectileScript::HostGone() const {
     const SceneObject* watched = host;
-    return !watched || watched->IsDestroyRequested() || !watched->IsActive();
+    return !watched || watched->IsDestroyRequested() || !watched->IsActive() || !Object().IsChildOf(*watched);
 }
 
 void ProjectileScript::OnDestroy() {

@@ -73,6 +73,7 @@ protected:
 
 private:
     void OnFrame() final;
+    void OnDisable() override;
     void OnDestroy() override;
     void AttachTrail();
     void ReleaseTrail();
