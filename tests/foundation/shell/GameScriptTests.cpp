@@ -124,6 +124,7 @@ TEST_F(StartFixture, DoesNothingForAStartObjectThatIsAlreadyInitialised) {
     StartScene();
     EXPECT_FALSE(log.Has("[Game] Initialize()"));
     EXPECT_FALSE(Data::initialized);
+    EXPECT_FALSE(Settings::initialized);  // nor does it start the game
 }
 
 TEST(Game, OpensThePreloaderInsteadOfAChallenge) {
