@@ -21,19 +21,10 @@
 #include "services/RemoteConfigControl.h"
 #include "services/ServicesComponents.h"
 
-void Challenges::Create(int /*aChallengeNumber*/) {}
-
-// A race that nobody judges: finishes and kills are not counted, and the developer keys end nothing.
-void Challenges::VehicleFinished(VehicleScript& /*aVehicleScript*/) {}
-void Challenges::VehicleDestroyed(VehicleScript* /*aDestroyedByVehicleScript*/,
-                                  VehicleScript& /*aDestroyedVehicleScript*/) {}
-void Challenges::EndChallenge() {}
-void Challenges::CheatEndChallengeVictory() {}
-void Challenges::CheatEndChallengeDefeat() {}
-bool ChallengeProgressData::IsBossBattleOver() {
-    return false;
-}
-void Achievements::UpdateAchievement(std::string_view /*anAchievementName*/, int /*anAmount*/) {}
+// The finale's script: a finale that never starts, and a car whose respawn tells nobody.
+void Challenge37Script::Initialize() {}
+void Challenge37Script::Reset() {}
+void Challenge37Script::SetState(States /*aState*/) {}
 void Challenge37Script::ResetVehicle() {}
 void Challenge37Script::OnCreate() {}
 void Challenge37Script::OnFrame() {}
@@ -41,27 +32,6 @@ void Challenge37Script::OnLateFrame() {}
 void GarageMarkerScript::DeActivate() {}
 void GarageMarkerScript::OnCreate() {}
 void GarageMarkerScript::OnFrame() {}
-
-void Destructibles::Initialize() {}
-void Destructibles::Reset() {}
-void PickUps::Initialize() {}
-void PickUps::Reset() {}
-
-// Scenery that cannot yet be hit: no damage reaches it and it never dies.
-bool Breakable::Damage(const DamageData& /*aDamageData*/) {
-    return false;
-}
-bool Breakable::Die(const DamageData& /*aDamageData*/) {
-    return false;
-}
-void DestructibleScript::DestroyDestructible() {}
-void DestructibleScript::OnFrame() {}
-void DestructibleScript::OnContactBegin(const Contact& /*aContact*/) {}
-void DestructibleScript::Explode() {}
-Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPosition*/,
-                                                                   const SceneObject& /*aReferenceObject*/) {
-    return nullptr;
-}
 
 void Interface::ShowPreloader() {}
 bool Interface::GetVisibility() {
@@ -81,7 +51,29 @@ void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
 StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
     return {};
 }
+StatusData Interface::ShowStatus(const StatusData& aStatusData) {
+    return aStatusData;
+}
+StatusData Interface::GetStatusData(const std::string& aStatus) {
+    StatusData status;
+    status.name = aStatus;
+    return status;
+}
 void Interface::HideStatus() {}
+// The challenge's sequences go on without their pages, fades, plates and banners.
+void Interface::QuickStart() {}
+void Interface::ShowMainMenu(bool /*aShowTrackOutro*/) {}
+void Interface::Fade(std::string_view /*aFadeName*/, FadeEndDelegate /*aDelegate*/) {}
+void Interface::CountDown(int /*aSecond*/) {}
+void Interface::WeaponsCountDown(int /*aSecond*/) {}
+Handle<SceneObject> Interface::SetPanelActive(std::string_view /*aPanelName*/, bool /*aState*/) {
+    return nullptr;
+}
+void Interface::ShowResultsVictory() {}
+void Interface::ShowResultsFailed() {}
+void Interface::ShowAchievement(int /*anId*/) {}
+void Interface::ShowTrackIntro() {}
+void Interface::SetBars(bool /*aState*/) {}
 
 void InterfaceScript::OnCreate() {}
 void PanelScript::OnEnable() {}
@@ -107,6 +99,5 @@ void GamePanelScript::SkipSequence() {}
 void RemoteConfigControl::OnCreate() {}
 void RemoteConfigControl::OnStart() {}
 
-void RegisterChallengesComponents() {}
 void RegisterInterfaceComponents() {}
 void RegisterServicesComponents() {}
