@@ -3,16 +3,34 @@
 // starts and reaches its first screen, which stays empty. Each goes as soon as its folder defines the same
 // function: the linker then names this file as the second definition.
 
+#include "challenges/Achievements.h"
+#include "challenges/ChallengeProgressData.h"
 #include "challenges/Challenges.h"
 #include "challenges/ChallengesComponents.h"
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
+#include "challenges/finale/Challenge37Script.h"
+#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceComponents.h"
 #include "services/ServicesComponents.h"
 
 void Challenges::Create(int /*aChallengeNumber*/) {}
+
+// A race that nobody judges: finishes and kills are not counted, and the developer keys end nothing.
+void Challenges::VehicleFinished(VehicleScript& /*aVehicleScript*/) {}
+void Challenges::VehicleDestroyed(VehicleScript* /*aDestroyedByVehicleScript*/,
+                                  VehicleScript& /*aDestroyedVehicleScript*/) {}
+void Challenges::EndChallenge() {}
+void Challenges::CheatEndChallengeVictory() {}
+void Challenges::CheatEndChallengeDefeat() {}
+bool ChallengeProgressData::IsBossBattleOver() {
+    return false;
+}
+void Achievements::UpdateAchievement(std::string_view /*anAchievementName*/, int /*anAmount*/) {}
+void Challenge37Script::ResetVehicle() {}
+void GarageMarkerScript::DeActivate() {}
 
 void Destructibles::Initialize() {}
 void Destructibles::Reset() {}
@@ -30,12 +48,30 @@ void DestructibleScript::DestroyDestructible() {}
 void DestructibleScript::OnFrame() {}
 void DestructibleScript::OnContactBegin(const Contact& /*aContact*/) {}
 void DestructibleScript::Explode() {}
+Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPosition*/,
+                                                                   const SceneObject& /*aReferenceObject*/) {
+    return nullptr;
+}
 
 void Interface::ShowPreloader() {}
 bool Interface::GetVisibility() {
     return true;
 }
 void Interface::SetVisibility(bool /*aState*/) {}
+// No page is ever open, and status messages and the special weapons' view go unseen.
+bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
+    return false;
+}
+void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
+void Interface::ShowGamePanel() {}
+void Interface::HideGamePanel() {}
+void Interface::ShowGameModePanel() {}
+void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
+void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
+StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
+    return {};
+}
+void Interface::HideStatus() {}
 
 void RegisterChallengesComponents() {}
 void RegisterInterfaceComponents() {}

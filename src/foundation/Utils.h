@@ -65,7 +65,11 @@ public:
     // Whether the latest LoadJSON found any text.
     static inline bool lastJSONLoadFileExisted = true;
 
+    // Makes the folder and those above it; a failure is logged, not raised.
     static void CheckAndCreateDirectory(const std::string& aFullPath);
+    // The settings owner calls this after each load and store; records need no refresh here, so it does
+    // nothing.
+    static void UpdateAllProperties(const void* /*anObject*/) {}
 
     // Components and holders
 

@@ -40,6 +40,8 @@ void VehicleScript::AddController(Vehicles::Controller aController) {
     controller = chosen->AddTo(Object()).As<VehicleInputController>();
     controller->Initialize();
     controller->type = found ? aController : Vehicles::Controller::Empty;
+    // At once, so that a controller cannot act, or use up a press, in the frame before the vehicle's own.
+    controller->SetEnabled(MayDrive());
 }
 
 void VehicleScript::FreezeVehicle(bool aState) {
@@ -93,8 +95,11 @@ void VehicleScript::OnPhysicsStep() {
     FixedUpdateSpecific();
 }
 
+bool VehicleScript::MayDrive() const {
+    return active && allowInput && !Game::state.paused;
+}
+
 void VehicleScript::OnFrame() {
-    const bool paused = Game::state.paused;
-    if (controller) controller->SetEnabled(active && allowInput && !paused);
-    if (!paused && active && data.health > 0.0f) UpdateSpecific();
+    if (controller) controller->SetEnabled(MayDrive());
+    if (!Game::state.paused && active && data.health > 0.0f) UpdateSpecific();
 }

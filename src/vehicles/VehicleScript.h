@@ -104,6 +104,8 @@ protected:
     virtual void ExitVehicleSpecific() {}
 
 private:
+    // Whether the controller may act: the one switch of its frame hook.
+    bool MayDrive() const;
     void OnPhysicsStep() final;
     void OnFrame() final;
 };

@@ -12,4 +12,5 @@ void RegisterVehiclesComponents() {
     // Controllers are chosen by name: the model's or "Car", the kind, and "Controller".
     ComponentRegistry::Add<CarScript, VehiclesScript, VehicleRespawnScript, CarUserController,
                            CarAIController, EmptyVehicleController>();
+    RegisterCameraAndPartComponents();
 }

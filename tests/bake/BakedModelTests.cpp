@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,8 @@ protected:
         if (!std::filesystem::exists(ContentFolder() / "Project.json"))
             GTEST_SKIP() << "no baked content in " << ContentFolder();
         Engine::Install(ContentFolder());
+        // The game's own components are not linked in here; their fields hold no models.
+        SceneFile::skipsUnknownClasses = true;
     }
 };
 
@@ -54,18 +57,19 @@ TEST_F(BakedContent, EverySceneFindsTheModelsAndMaterialsItNames) {
     int renderers = 0;
     for (const std::string& address : scenes) {
         SCOPED_TRACE(address);
-        const Handle<SceneObject> root = Resources::LoadObject(address);
-        ASSERT_TRUE(root);
-        root->Walk(SceneObject::Search::IncludeInactive, [&](SceneObject& anObject) {
-            for (const Handle<MeshRenderer>& renderer : anObject.GetAll<MeshRenderer>()) {
-                ++renderers;
-                EXPECT_TRUE(renderer->mesh) << anObject.Path();
-                EXPECT_FALSE(renderer->materials.empty()) << anObject.Path();
-                EXPECT_TRUE(std::ranges::none_of(renderer->materials, [](const auto& aMaterial) {
-                    return !aMaterial;
-                })) << anObject.Path();
-            }
-        });
+        const auto file = Resources::Load<SceneFile>(address);
+        ASSERT_TRUE(file);
+        for (const Handle<SceneObject>& root : file->Roots())
+            root->Walk(SceneObject::Search::IncludeInactive, [&](SceneObject& anObject) {
+                for (const Handle<MeshRenderer>& renderer : anObject.GetAll<MeshRenderer>()) {
+                    ++renderers;
+                    EXPECT_TRUE(renderer->mesh) << anObject.Path();
+                    EXPECT_FALSE(renderer->materials.empty()) << anObject.Path();
+                    EXPECT_TRUE(std::ranges::none_of(renderer->materials, [](const auto& aMaterial) {
+                        return !aMaterial;
+                    })) << anObject.Path();
+                }
+            });
     }
     EXPECT_GT(renderers, 0);
     EXPECT_EQ(Resources::Missing(), std::vector<std::string>{});

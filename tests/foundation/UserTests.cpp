@@ -1,12 +1,16 @@
 #include "FoundationFixture.h"
-#include "NeighbourStandIns.h"
 #include "engine/scene/Time.h"
 #include "foundation/User.h"
+#include "foundation/data/TextLoader.h"
+#include "vehicles/records/VehicleData.h"
 
 namespace {
 
 class Profile : public FoundationTest {
 protected:
+    // The vehicles' data, since a new profile is fitted out from it.
+    Profile() { TextLoader::LoadText(ReadFile(ContentFolder() / "Data/VehicleData.txt"), Data::vehicles); }
+
     void Stored(std::string_view aText) {
         Preferences::SetString("Profile", std::string(aText));
         ASSERT_TRUE(Preferences::Flush());
@@ -19,6 +23,7 @@ protected:
 
 TEST_F(Profile, AFirstRunSavesANewProfileWhichTheSecondRunLoadsUnchanged) {
     SetDate(5, 3, 2027);
+    const int skins = Vehicles::Get("A7").general.skins;
     User::Initialize(UserData{});
     EXPECT_TRUE(log.Has("[User] Load(). There was no UserData. First play. We're saving a new file."));
     const std::string first = StoredOnDisk("Profile");
@@ -32,7 +37,7 @@ TEST_F(Profile, AFirstRunSavesANewProfileWhichTheSecondRunLoadsUnchanged) {
     ASSERT_EQ(stored.vehicles[0].mods.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(stored.vehicles[0].mods[i].mod, i + 1);
-        EXPECT_EQ(stored.vehicles[0].mods[i].skin, std::min(i + 1, 3));  // within the vehicle's paints
+        EXPECT_EQ(stored.vehicles[0].mods[i].skin, std::min(i + 1, skins));  // within the vehicle's paints
     }
     EXPECT_TRUE(stored.progress.dailyChallengeData.isNew);
     EXPECT_EQ(stored.progress.dailyChallengeData.date, "5/03/2027");
@@ -174,13 +179,12 @@ TEST_F(Profile, VariantsTeamAndMoney) {
     EXPECT_EQ(User::GetTeamPosition("A7", 3), 3);
     EXPECT_EQ(User::GetTeamPosition("Taxi", 1), 4);
     EXPECT_FALSE(User::IsOnTeam("Taxi", 1));
-    User::SetupVehicle("Taxi");
-    User::SetupVehicle("Taxi");
-    User::SetupVehicle("Taxi");
-    EXPECT_EQ(User::GetUserVehicleCount("Taxi"), 3);
-    ASSERT_NE(User::GetUserVehicleData("Taxi", 3), nullptr);
-    EXPECT_EQ(User::GetUserVehicleData("Taxi", 3)->skin, 1);
-    EXPECT_EQ(User::GetUserVehicleData("Taxi", 4), nullptr);
+    User::SetupVehicle("A7");
+    EXPECT_EQ(User::GetUserVehicleCount("A7"), 5);
+    ASSERT_NE(User::GetUserVehicleData("A7", 5), nullptr);
+    EXPECT_EQ(User::GetUserVehicleData("A7", 5)->skin, 1);
+    EXPECT_EQ(User::GetUserVehicleData("A7", 6), nullptr);
+    EXPECT_EQ(User::GetUserVehicleData("Taxi", 1), nullptr);
     EXPECT_TRUE(User::CanAfford(50000));
     EXPECT_FALSE(User::CanAfford(50001));
     EXPECT_TRUE(log.Has("[UserProgressData] Not enough money!"));
@@ -194,16 +198,17 @@ namespace {
 
 TEST_F(Profile, EveryFewWinsAVehicleUnlocksAnother) {
     auto general = std::make_shared<Dictionary>();
-    auto a7 = std::make_shared<Dictionary>();
-    a7->Set("unlockVehicle", DicEntry("Taxi"));
+    for (const auto& [name, entry] : Data::vehicles.At("VehicleGeneral").d()) general->Set(name, entry);
+    auto a7 = std::make_shared<Dictionary>(general->At("A7").d());
+    a7->Set("unlockVehicle", DicEntry("A7"));  // the data holds no other vehicle yet
     a7->Set("unlockPerWins", DicEntry(3));
     general->Set("A7", DicEntry(a7));
     Data::vehicles.Set("VehicleGeneral", DicEntry(general));
     User::Initialize(UserData{});
-    for (int win = 1; win <= 9; ++win) User::AddWin("A7");
+    for (int win = 1; win <= 8; ++win) User::AddWin("A7");
     User::AddWin("Taxi");  // not owned: nothing happens
-    EXPECT_EQ(User::vehicles[0].racesWon, 9);
-    EXPECT_EQ(rewardedCars, std::vector<Vehicles::Cars>(3, Vehicles::Cars::Taxi));
+    EXPECT_EQ(User::vehicles[0].racesWon, 8);
+    EXPECT_EQ(User::GetUserVehicleCount("A7"), 4 + 2);
 }
 
 }  // namespace

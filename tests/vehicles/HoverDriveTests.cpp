@@ -5,15 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "support/TestSupport.h"
 
-namespace {
-
-// The body's speed along its own nose.
-float ForwardSpeed(const TestDriver& aDriver) {
-    return Dot(aDriver.Object().Get<RigidBody>()->Velocity(), aDriver.Object().Forward());
-}
-
-}  // namespace
-
 // The springs balance gravity where 4 wheels x strength 4.5 x multiplier 30 x compression = 25, so each
 // ray is 25 / 540 = 0.0463 short of its full length, the wheel radius + hoverOffset 0.08. The ray starts a
 // radius above the root, so the root rests 0.08 - 0.0463 = 0.0337 above the ground.
@@ -52,7 +43,7 @@ TEST(HoverDrive, TopsOutWhereDriveAndDragBalance) {
         car.controller->verAxis = c.throttle;
         car.controller->autoDrive = c.autoDrive;
         RunSeconds(25.0f);
-        EXPECT_NEAR(ForwardSpeed(car), c.speed, 0.15f);
+        EXPECT_NEAR(ForwardSpeedOf(car.Object()), c.speed, 0.15f);
         car.Object().Destroy();
     }
 }
@@ -82,7 +73,7 @@ TEST(HoverDrive, HasNoDriveOrSteeringInTheAir) {
     RunSeconds(0.3f);
     ASSERT_GT(car.Object().Position().y, 2.0f);
     EXPECT_FALSE(car.drive.hovering);
-    EXPECT_NEAR(ForwardSpeed(car), 0.0f, 1e-3f);
+    EXPECT_NEAR(ForwardSpeedOf(car.Object()), 0.0f, 1e-3f);
     EXPECT_NEAR(car.Object().Get<RigidBody>()->AngularVelocity().y, 0.0f, 1e-3f);
 }
 

@@ -3,11 +3,42 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/Wiring.h"
+#include "challenges/Challenges.h"
+#include "challenges/tracks/Tracks.h"
+#include "engine/base/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
+#include "foundation/Data.h"
+#include "foundation/data/TextLoader.h"
 #include "support/TestSupport.h"
+#include "vehicles/CarScript.h"
+
+namespace {
+
+CarScript& SpawnCarAt(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition,
+                      Quaternion aRotation) {
+    VehicleData record = Vehicles::Get(aKey);
+    record.isAI = aController == Vehicles::Controller::AI;
+    record.isMain = aController == Vehicles::Controller::User;
+    SpawnData spawn;
+    spawn.position = aPosition;
+    spawn.rotation = aRotation;
+    const Handle<VehicleScript> vehicle =
+        Vehicles::Create(Challenges::currentChallengeData, std::move(record), aController, spawn, false);
+    Vehicles::Freeze(false, vehicle);
+    Vehicles::AllowInput(true, vehicle);
+    Vehicles::EnableRace(true, vehicle);
+    return *vehicle.As<CarScript>();
+}
+
+}  // namespace
+
+float ForwardSpeedOf(const SceneObject& aCar) {
+    return Dot(aCar.Get<RigidBody>()->Velocity(), aCar.Forward());
+}
 
 void InstallFlatGround() {
     Engine::Install(ContentFolder());
@@ -68,4 +99,33 @@ std::vector<WaypointData> WaypointRing(float aRadius, int aCount, float aWidth) 
         points.push_back({-aRadius * std::sin(angle), 0.0f, aRadius * std::cos(angle)});
     }
     return WaypointLoop(points, aWidth);
+}
+
+void InstallGameOnFlatGround() {
+    InstallGame(ContentFolder());
+    // The vehicle file and the shared sections that vehicles read, without the store's check that every
+    // section of the game is present: that is the store's own business.
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/VehicleData.txt"), Data::vehicles);
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/SharedData.txt"), Data::shared);
+    const Handle<SceneObject> ground = SceneObject::Create("Ground");
+    ground->Add<BoxCollider>()->SetBox({0.0f, -0.5f, 0.0f}, {4000.0f, 1.0f, 4000.0f});
+    Tracks::currentTrackData.waypoints = WaypointRing(60.0f, 36);
+    ChallengeData& challenge = Challenges::currentChallengeData;
+    challenge.index = 1;
+    challenge.challengeType = Challenges::Types::Battle;
+    challenge.challengeState = Challenges::States::Active;
+    challenge.laps = 3;
+    challenge.aiSpeedMultiplier = challenge.aiHealthMultiplier = 1.0f;
+    Vehicles::Initialize();
+}
+
+CarScript& SpawnCar(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition) {
+    return SpawnCarAt(aKey, aController, aPosition, Quaternion::identity);
+}
+
+CarScript& SpawnCarOnRing(const std::string& aKey, Vehicles::Controller aController) {
+    // Half a segment behind the line, facing along the ring.
+    const WaypointData& last = Tracks::currentTrackData.waypoints.back();
+    return SpawnCarAt(aKey, aController, last.position + last.direction * (last.length * 0.5f),
+                      Quaternion::Look(last.direction));
 }

@@ -13,6 +13,9 @@
 // whose wheels are stepped by the real driving model, and rings of waypoints laid out as the track builder
 // lays them.
 
+// The speed of a car's body along its nose.
+float ForwardSpeedOf(const SceneObject& aCar);
+
 // Installs the engine and lays a flat ground, 4000 units square, with its top at height 0 on layer 0.
 void InstallFlatGround();
 
@@ -42,3 +45,14 @@ std::vector<WaypointData> WaypointLoop(const std::vector<Vector3>& aPoints, floa
 // `aCount` waypoints evenly round a circle in the ground plane, driven anticlockwise seen from above (the
 // circle's +z point first, heading towards -x).
 std::vector<WaypointData> WaypointRing(float aRadius, int aCount, float aWidth = 20.0f);
+
+class CarScript;
+
+// The whole game installed on the baked content and its data files, a flat ground, a ring of 36 waypoints of
+// radius 60 (about 10.5 apart) as the track, and a race of three laps under way.
+void InstallGameOnFlatGround();
+
+// A vehicle of the data built as the challenges build one, at a place facing +z, or at the start of the ring.
+// It is unfrozen, with input allowed and its race progress on.
+CarScript& SpawnCar(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition);
+CarScript& SpawnCarOnRing(const std::string& aKey, Vehicles::Controller aController);

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "foundation/Game.h"
 #include "foundation/Utils.h"
+#include "foundation/shell/GameScript.h"
 #include "vehicles/records/VehicleData.h"
 
 namespace {
@@ -56,6 +57,7 @@ UserData& User::Initialize(const UserData& anUserData) {
 
 void User::Store(const UserData& anUserData) {
     if (&anUserData != &userData) userData = anUserData;
+    if (Game::script && &Game::script->user != &anUserData) Game::script->user = userData;
 }
 
 bool User::Load() {

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "combat/effects/Lights.h"
 #include "engine/render/Quality.h"
+#include "vehicles/cameras/Cameras.h"
 
 namespace {
 
@@ -34,12 +36,15 @@ void GraphicsData::SetShadowSetting(ShadowSettings aLevel) {
         Quality::shadowCascadeSplits = preset.splits;
         Quality::shadowCascades = 4;  // the renderer always fits them stably
     }
+    Lights::UpdateLightPool();
 }
 
 void GraphicsData::SetAmbientOcclusion(AmbientOcclusionSettings aLevel) {
     AmbientOcclusion = aLevel;
+    Cameras::SetAmbientOcclusion(aLevel);
 }
 
 void GraphicsData::SetMotionBlur(MotionBlurSettings aLevel) {
     MotionBlur = aLevel;
+    Cameras::SetMotionBlur(aLevel);
 }

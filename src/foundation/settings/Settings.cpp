@@ -6,6 +6,7 @@
 #include "foundation/Game.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Utils.h"
+#include "foundation/shell/GameScript.h"
 
 SettingsData& Settings::Initialize(const SettingsData& aSettingsData) {
     encrypt = !Application::IsEditor();
@@ -35,6 +36,7 @@ SettingsData& Settings::Initialize(const SettingsData& aSettingsData) {
 
 void Settings::Store(const SettingsData& aSettingsData) {
     if (&aSettingsData != &settingsData) settingsData = aSettingsData;
+    if (Game::script && &Game::script->settings != &aSettingsData) Game::script->settings = settingsData;
 }
 
 bool Settings::Load() {

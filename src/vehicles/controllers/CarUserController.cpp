@@ -28,14 +28,7 @@ void CarUserController::ReadTouchPad() {
     lights = pad->light;
     backwardCamera = pad->changeCamera;
     if (pad->reset) {
-        // Without race progress, as in the garage's free roam, there is no driving line to return to.
-        if (const Handle<CarScript> car = carScript) {
-            if (car->race.enabled) {
-                car->Relocate();
-            } else {
-                car->Relocate(VehicleScript::RelocateTypes::InPlace);
-            }
-        }
+        if (const Handle<CarScript> car = carScript) car->Relocate();
     }
     pad->attack = pad->attack1 = pad->specialFire = pad->light = pad->reset = false;
     horAxisAsBool = horAxis != 0.0f;

@@ -69,6 +69,17 @@ TEST_F(BakedLoop, LaysWaypointsEvenlyRoundTheWholeLap) {
     EXPECT_TRUE(Near(VectorOf(waypoints[0], "position"), {0, 1, 0}, 0.01f));
 }
 
+TEST(Centreline, KeepsABankedRoadAboveTheGround) {
+    TrackRecipe recipe;
+    recipe.points = {{0, 0, 0, 20, 10}, {0, 100, 0, 20, 10}, {100, 100, 0, 20, -10}, {100, 0, 0, 20, -10}};
+    const Centreline line(recipe);
+    for (float distance = 0.0f; distance < line.Length(); distance += 7.0f) {
+        const RoadFrame frame = line.At(distance);
+        EXPECT_GE(std::min(frame.At(-frame.width * 0.5f).y, frame.At(frame.width * 0.5f).y), -1e-3f)
+            << distance;
+    }
+}
+
 TEST_F(BakedLoop, StandsStartPlacesOnTheirTailAxisAlongTheRoadBehindTheLine) {
     const Json& places = (*Child(root, "StartPositions"))["children"];
     const Json& waypoints = (*Child(root, "Waypoints"))["children"];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,23 +152,39 @@ TEST(PreferenceStore, AFullDiskFailsTheFlushKeepsTheOldFileAndTheChanges) {
     EXPECT_EQ(*outcome, "");
 }
 
+namespace {
+
+// Writes the store, makes its folder unwritable with `aLockDown`, and checks that nothing more is written.
+std::string RefusesToWriteOnceLockedDown(const fs::path& aFolder, const std::function<bool()>& aLockDown) {
+    const fs::path file = aFolder / "preferences.json";
+    {
+        PreferenceStore store(aFolder);
+        store.Set("money", 10);
+        if (!store.Flush()) return "the first flush failed";
+    }
+    PreferenceStore store(aFolder);
+    if (!aLockDown()) return "the folder could not be made unwritable";
+    if (std::string problem = FailsAndKeeps(store, file); !problem.empty()) return problem;
+    // Opened afresh on the unwritable folder, it still reads the records, and still refuses to write.
+    PreferenceStore reopened(aFolder);
+    if (!reopened.Find("money")) return "the records could not be read";
+    return FailsAndKeeps(reopened, file);
+}
+
+}  // namespace
+
 TEST(PreferenceStore, AnUnwritableFolderFailsTheFlushAndKeepsTheOldFile) {
     ScratchFolder folder;
-    const auto outcome = RunOnPrivateDisk(folder.Path(), 256, [&]() -> std::string {
-        const fs::path file = folder.Path() / "preferences.json";
-        {
-            PreferenceStore store(folder.Path());
-            store.Set("money", 10);
-            if (!store.Flush()) return "the first flush failed";
-        }
-        PreferenceStore store(folder.Path());
-        if (!MakeReadOnly(folder.Path())) return "the folder could not be made read-only";
-        if (std::string problem = FailsAndKeeps(store, file); !problem.empty()) return problem;
-        // Opened afresh on the read-only folder, it still reads the records, and still refuses to write.
-        PreferenceStore reopened(folder.Path());
-        if (!reopened.Find("money")) return "the records could not be read";
-        return FailsAndKeeps(reopened, file);
-    });
+    const fs::path path = folder.Path();
+    std::optional<std::string> outcome = RunOnPrivateDisk(
+        path, 256, [&] { return RefusesToWriteOnceLockedDown(path, [&] { return MakeReadOnly(path); }); });
+    if (!outcome && geteuid() != 0) {
+        // Without private mounts, plain permissions stop a user who is not root.
+        outcome = RunInChild([&] {
+            return RefusesToWriteOnceLockedDown(path, [&] { return chmod(path.c_str(), 0500) == 0; });
+        });
+        chmod(path.c_str(), 0700);
+    }
     if (!outcome) GTEST_SKIP() << "this system allows no private mounts";
     EXPECT_EQ(*outcome, "");
 }

@@ -1,6 +1,8 @@
+#include "Stage.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SkidStrip.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestSupport.h"
 
@@ -100,4 +102,31 @@ TEST(SkidStrip, ChainsMarksAndOverwritesTheOldestInABoundedRing) {
     // Continuing from a mark that has been overwritten starts afresh.
     strip->AddMark({9, 0, 0}, Vector3::up, 1.0f, 0);
     EXPECT_EQ(strip->Prepare({}).mesh->TriangleCount(), 12u);
+}
+
+TEST(TrailRenderer, FacesTheCameraWhicheverWayItRunsAndFadesBehind) {
+    InstallRender();
+    const Handle<Camera> camera = stage::MakeCamera();
+    for (const float direction : {1.0f, -1.0f}) {
+        SCOPED_TRACE(direction);
+        const Handle<SceneObject> bullet = SceneObject::Create("Bullet");
+        bullet->SetPosition({-3.0f * direction, 0, 10});
+        const Handle<TrailRenderer> trail = bullet->Add<TrailRenderer>();
+        trail->materials = {stage::Plain(Color::yellow)};
+        trail->time = 0.5f;
+        trail->widths = {0.5f};
+        for (int frame = 0; frame < 20; ++frame) {
+            bullet->SetPosition(bullet->Position() + Vector3::right * (0.3f * direction));
+            RunFrames(1);
+        }
+        EXPECT_GT(trail->PointCount(), 10);
+        const Image picture = Graphics::Render(*camera, 160, 90);
+        EXPECT_EQ(stage::Sample(picture, 0.5f, 0.5f), (Color32{255, 255, 0}));
+
+        // Standing still, it shrinks to its head as the points expire.
+        RunSeconds(1.0f);
+        EXPECT_LE(trail->PointCount(), 2);
+        bullet->Destroy();
+        RunFrames(1);
+    }
 }

@@ -358,3 +358,28 @@ TEST(RenderPicture, PaintMirrorsTheSkyByItsGloss) {
     EXPECT_NEAR(mirrored.b, 0.2f * 0.9f * 255.0f, 6.0f);
     EXPECT_GT(mirrored.b, mirrored.r + 20);
 }
+
+TEST(RenderCamera, KeepsDepthApartFarAwayAndThroughANarrowLens) {
+    const struct {
+        float fieldOfView, distance, gap;
+    } cases[] = {
+        // 24 bits of depth from a near plane of 0.3 tell apart distance² / 5,000,000.
+        {60.0f, 12000.0f, 60.0f},
+        {60.0f, 1000.0f, 0.4f},
+        {3.0f, 600.0f, 0.2f},
+        {60.0f, 2.0f, 0.01f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const Handle<Camera> camera = MakeCamera(c.fieldOfView);
+        camera->farPlane = 13000.0f;
+        const float size = c.distance * camera->Spread();
+        // The nearer one is drawn first, so only the depth test keeps the farther one from covering it.
+        const Handle<MeshRenderer> before = Place(Square(size * 0.5f), Plain(Color::red), {0, 0, c.distance});
+        const Handle<MeshRenderer> behind =
+            Place(Square(size), Plain(Color::green), {0, 0, c.distance + c.gap});
+        EXPECT_EQ(Sample(Graphics::Render(*camera, width, height), 0.5f, 0.5f), (Color32{255, 0, 0}));
+        for (const Handle<MeshRenderer>& renderer : {behind, before}) renderer->Object().DestroyNow();
+        camera->Object().DestroyNow();
+    }
+}

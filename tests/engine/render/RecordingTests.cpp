@@ -4,8 +4,11 @@
 
 #include "Stage.h"
 #include "engine/base/Files.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameRecorder.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/RenderModule.h"
 #include "support/TestSupport.h"
 
@@ -130,4 +133,39 @@ TEST(RenderRecording, ScreenshotsAreOneToFourTimesTheScreen) {
             EXPECT_EQ(Sample(shot, x, y), Sample(plain, x, y)) << x << "," << y;
     }
     EXPECT_EQ(Sample(plain, 0.6f, 0.5f), (Color32{255, 0, 0}));
+}
+
+TEST(RenderOverlay, DrawsOverThePictureAndAnswersTheMouse) {
+    InstallRender();
+    InstallInput();
+    Screen::SetResolution(320, 180, false);
+    MakeCamera();
+    Place(Square(20.0f), Plain(Color::white), {0, 0, 5});
+    const Rect toggle{20, 20, 100, 20};  // from the top left
+    bool value = false;
+    const auto frame = [&] {
+        RunFrames(1);
+        Overlay::Box({0, 0, 160, 60});
+        value = Overlay::Toggle(toggle, value, "SHADOWS");
+        return Graphics::CaptureScreen();
+    };
+
+    const Image picture = frame();
+    const Color32 panel = picture.At(150, 50);
+    EXPECT_LT(Brightness(panel), 300);  // the dark panel over the white square
+    EXPECT_EQ(Brightness(picture.At(200, 100)), 765);
+    // The label's strokes are light on the panel.
+    int lit = 0;
+    for (int x = 32; x < 120; ++x) lit += Brightness(picture.At(x, 30)) > 600;
+    EXPECT_GT(lit, 5);
+
+    Input::Push(MouseMoveEvent{{30.0f, 180.0f - 30.0f}, {}});
+    frame();
+    Input::Push(MouseButtonEvent{MouseButton::Left, true});
+    frame();
+    EXPECT_TRUE(value);
+    Input::Push(MouseButtonEvent{MouseButton::Left, false});
+    frame();
+    frame();
+    EXPECT_TRUE(value);
 }

@@ -132,3 +132,38 @@ TEST(CanvasPicture, FillsAndGroupOpacityShowOnScreen) {
     EXPECT_EQ(page.canvas->Get<Canvas>()->HitTest({0, -80}), nullptr);
     EXPECT_EQ(page.canvas->Get<Canvas>()->HitTest({150, 120}), &bar->Object());
 }
+
+TEST(CanvasText, ATextThatDoesNotFitIsSetSmallerAndStaysInside) {
+    Page page;
+    const struct {
+        const char* text;
+        bool wrap;
+        Vector2 space;
+    } cases[] = {
+        {"Short", false, {300, 60}},
+        {"A label much too long for its plate", false, {200, 40}},
+        {"Wrapped lines of a longer description that needs three or four of them", true, {220, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Handle<UiText> label = page.Label({0, 0, c.space.x, c.space.y}, c.text, 30.0f);
+        label->wrap = c.wrap;
+        UiMesh mesh;
+        const Rect area{-c.space.x * 0.5f, -c.space.y * 0.5f, c.space.x, c.space.y};
+        label->Build(mesh, area, 1.0f);
+        ASSERT_FALSE(mesh.quads.empty());
+        Vector2 low{infinity, infinity}, high = -low;
+        for (const UiQuad& quad : mesh.quads) {
+            for (const UiVertex& vertex : quad) {
+                low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+                high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+            }
+        }
+        // Glyph quads carry a pixel of clear padding and the descenders hang below the capitals' box.
+        EXPECT_GE(low.x, area.x - 2.0f);
+        EXPECT_LE(high.x, area.Max().x + 2.0f);
+        EXPECT_LE(high.y, area.Max().y + 2.0f);
+        EXPECT_EQ(label->Layout().lines.size() > 1, c.wrap);
+        label->Object().DestroyNow();
+    }
+}

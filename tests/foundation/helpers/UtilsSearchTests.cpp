@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/Utils.h"
+#include "foundation/helpers/MultiKeyDictionary.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -100,4 +101,15 @@ TEST(UtilsRuntime, CreatesTheFolderThatItIsAskedFor) {
     LogCapture log;
     Utils::CheckAndCreateDirectory((folder.Path() / "File" / "Below").string());
     EXPECT_TRUE(log.Has("[Utils] CheckAndCreateDirectory(). Cannot create"));
+}
+
+TEST(MultiKeyDictionary, MakesAnInnerDictionaryOnlyWhenItIsRead) {
+    MultiKeyDictionary<std::string, int, float> table;
+    EXPECT_FALSE(table.ContainsKey("Rocket", 1));
+    EXPECT_EQ(table.size(), 0u);  // asking made nothing
+    table["Rocket"][1] = 2.5f;
+    EXPECT_TRUE(table.ContainsKey("Rocket", 1));
+    EXPECT_FALSE(table.ContainsKey("Rocket", 2));
+    EXPECT_TRUE(table["Mine"].empty());
+    EXPECT_EQ(table.size(), 2u);
 }

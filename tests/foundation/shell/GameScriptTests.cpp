@@ -11,6 +11,7 @@
 #include "foundation/Settings.h"
 #include "foundation/TimeLord.h"
 #include "foundation/Utils.h"
+#include "foundation/data/DataScript.h"
 #include "foundation/shell/GameScript.h"
 #include "support/TestSupport.h"
 
@@ -188,4 +189,32 @@ TEST(Managers, StartsThePoolsAfreshForEveryTrack) {
     Pools::availablePools["Old_Prefab"] = nullptr;
     Managers::Initialize();
     EXPECT_TRUE(Pools::availablePools.empty());
+}
+
+TEST_F(StartFixture, ReappliesTheStoredResolutionWhenFocusReturns) {
+    StartScene();
+    Settings::video.ScreenResolution = "800x600";
+    LogCapture log;
+    Scene::AnnounceFocus(false);
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus(). Focus was False"));
+    EXPECT_FALSE(log.Has("Checking resolution"));
+    Scene::AnnounceFocus(true);
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus(). Focus was True"));
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus() Checking resolution for workaround"));
+    EXPECT_TRUE(log.Has("[GameScript] OnApplicationFocus() Resetting resolution!"));
+    EXPECT_EQ(VideoData::CurrentResolution(), "800x600");
+    LogCapture again;
+    Scene::AnnounceFocus(true);
+    EXPECT_FALSE(again.Has("Resetting resolution!"));
+}
+
+TEST(Utils, AddsAManagerToItsHolderOrMakesTheHolder) {
+    RegisterFoundationComponents();
+    const Handle<SceneObject> holder = Utils::CreateManagerObject("DataScript");
+    EXPECT_EQ(holder->Name(), "_DataScript");
+    EXPECT_EQ(Utils::CreateManagerObject("DataScript").Get(), holder.Get());
+    EXPECT_EQ(holder->GetAll<DataScript>().size(), 2u);
+    EXPECT_FALSE(Utils::GetType("NoSuchScript"));
+    EXPECT_EQ(ErrorOf([] { Utils::CreateManagerObject("NoSuchScript"); }),
+              "No component class is named \"NoSuchScript\"");
 }

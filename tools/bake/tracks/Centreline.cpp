@@ -128,6 +128,10 @@ Centreline::Centreline(const TrackRecipe& aRecipe) {
         const Vector3 lift = Cross(frame.forward, level);
         frame.right = level * std::cos(bank) - lift * std::sin(bank);
         frame.up = lift * std::cos(bank) + level * std::sin(bank);
+        // The game takes anything below height 0 for a car that fell off, so a banked road rises until its
+        // low edge stays above it.
+        const float lowEdge = frame.position.y - std::abs(frame.right.y) * frame.width * 0.5f;
+        if (lowEdge < 0.0f) frame.position.y -= lowEdge;
         const Vector3 back = forwards[(i - reach + size) % size], ahead = forwards[(i + reach) % size];
         const float change = ToDegrees(std::atan2(ahead.x, ahead.z) - std::atan2(back.x, back.z));
         frame.turn = DeltaAngle(0.0f, change) / (2.0f * turnReach);

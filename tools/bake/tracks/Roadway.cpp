@@ -10,7 +10,7 @@ namespace {
 
 constexpr float longestStretch = 8.0f;
 constexpr float mostDegrees = 4.0f;
-constexpr float kerbBlock = 2.5f;     // the length of one coloured block of kerb
+constexpr float kerbBlock = 3.0f;     // the length of one coloured block of kerb
 constexpr float barrierBlock = 4.0f;  // of one concrete block
 constexpr float cornerTurn = 0.3f;    // degrees a unit, radius about 190, from which a bend gets kerbs
 constexpr float cornerReach = 18.0f;  // how far before and after the bend they run
@@ -46,10 +46,11 @@ Geometry Roadway::Surface(float aFrom, float aTo) const {
 
     const auto asphalt = [&](const RoadFrame& aFrame, int) {
         const float half = aFrame.width * 0.5f;
-        return std::vector<CrossPoint>{{-half, 0, theme.line, 0.9f},
-                                       {profile.line - half, 0, theme.asphalt},
-                                       {half - profile.line, 0, theme.line},
-                                       {half, 0, theme.line, 0.9f}};
+        const float inset = profile.lineInset, stripe = profile.line;
+        return std::vector<CrossPoint>{
+            {-half, 0, theme.asphalt, 0.85f},          {inset - half, 0, theme.line},
+            {inset + stripe - half, 0, theme.asphalt}, {half - inset - stripe, 0, theme.line},
+            {half - inset, 0, theme.asphalt},          {half, 0, theme.asphalt, 0.85f}};
     };
     Sweep(surface, line, stations, asphalt,
           {.material = materials.road,
@@ -69,29 +70,37 @@ Geometry Roadway::Surface(float aFrom, float aTo) const {
             fine.push_back(Lerp(from, to, static_cast<float>(piece) / pieces));
     }
     fine.push_back(aTo);
+    // The kerb, or a strip of verge in its place, along the fine stations; the rest of the verge, the strip
+    // under the barrier and the bank along the coarse ones.
+    const auto mirrored = [](std::vector<CrossPoint> aPoints, float aSide) {
+        for (CrossPoint& point : aPoints) point.across *= aSide;
+        if (aSide < 0.0f) {
+            std::ranges::reverse(aPoints);
+            for (size_t j = 0; j + 1 < aPoints.size(); ++j) aPoints[j].color = aPoints[j + 1].color;
+        }
+        return aPoints;
+    };
     for (const float side : {-1.0f, 1.0f}) {
-        const auto verge = [&, side](const RoadFrame& aFrame, int) {
+        const auto kerb = [&, side](const RoadFrame& aFrame, int) {
             const float half = aFrame.width * 0.5f;
             const bool kerbed = IsCorner(aFrame.distance);
             const int block = static_cast<int>(std::floor(aFrame.distance / kerbBlock));
-            const Color kerb = theme.kerb[block % theme.kerb.size()];
-            const float rise = kerbed ? kerbRise : 0.0f;
-            std::vector<CrossPoint> points{
-                {half, 0, kerbed ? kerb : theme.shoulder},
-                {half + profile.kerb * 0.5f, rise, kerbed ? kerb : theme.shoulder},
-                {half + profile.kerb, 0.0f, theme.shoulder},
-                {profile.Barrier(half), 0.0f, theme.shoulder * 0.8f, 0.55f},
-                {profile.Barrier(half) + profile.barrierFoot, 0.0f, theme.shoulder, 0.6f},
-                {profile.Barrier(half) + profile.barrierFoot + 2.5f, -0.15f, theme.sand[0]},
-                {profile.Reach(half), 0.0f, theme.sand[0], 1.0f, profile.drop}};
-            for (CrossPoint& point : points) point.across *= side;
-            if (side < 0.0f) {
-                std::ranges::reverse(points);
-                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
-            }
-            return points;
+            const Color color = kerbed ? theme.kerb[block % theme.kerb.size()] : theme.shoulder;
+            return mirrored({{half, 0, color},
+                             {half + profile.kerb * 0.5f, kerbed ? kerbRise : 0.0f, color},
+                             {half + profile.kerb, 0.0f, theme.shoulder}},
+                            side);
         };
-        Sweep(surface, line, fine, verge, {.material = materials.ground, .tile = theme.groundTile});
+        Sweep(surface, line, fine, kerb, {.material = materials.ground, .tile = theme.groundTile});
+        const auto verge = [&, side](const RoadFrame& aFrame, int) {
+            const float half = aFrame.width * 0.5f;
+            return mirrored({{half + profile.kerb, 0.0f, theme.shoulder},
+                             {profile.Barrier(half), 0.0f, theme.shoulder, 0.55f},
+                             {profile.Barrier(half) + profile.barrierFoot + 2.5f, -0.15f, theme.sand[0]},
+                             {profile.Reach(half), 0.0f, theme.sand[0], 1.0f, profile.drop}},
+                            side);
+        };
+        Sweep(surface, line, stations, verge, {.material = materials.ground, .tile = theme.groundTile});
     }
     return surface;
 }

@@ -15,9 +15,10 @@ struct TrackMaterials {
 
 // Where things stand across the road, from its middle: the same on both sides.
 struct RoadProfile {
-    float line = 0.35f;  // the edge lines' width
-    float kerb = 1.3f;   // outside the edge
-    float verge = 2.1f;  // from the edge to the barrier's foot
+    float line = 0.45f;       // the edge lines' width
+    float lineInset = 0.35f;  // of the lines from the road's edge
+    float kerb = 1.3f;        // outside the edge
+    float verge = 2.1f;       // from the edge to the barrier's foot
     float barrierFoot = 0.5f;
     float barrierTop = 0.28f;
     float bank = 14.0f;  // the embankment's reach past the barrier

@@ -162,13 +162,10 @@ Geometry Terrain::Skyline() const {
         const float radius = height * random.Float(0.9f, 2.2f);
         const Vector3 at =
             middle + Vector3{std::sin(ToRadians(angle)), 0.0f, std::cos(ToRadians(angle))} * distance;
-        Geometry mesa = Shapes::Cylinder(radius, radius * random.Float(0.55f, 0.8f), height, 7);
+        Geometry mesa = Shapes::Cylinder(radius, radius * random.Float(0.55f, 0.8f), height, 6);
         mesa.Roughen(radius * 0.12f, i);
-        // A cap of harder rock, and a skirt of scree below it.
-        Geometry cap = Shapes::Cylinder(radius * 0.75f, radius * 0.7f, height * 0.12f, 7);
-        cap.Place(Placement({0.0f, height * 0.5f, 0.0f}));
         const Color rock = Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.4f));
-        mesa.Finish("Matte", rock).Add(cap.Finish("Matte", rock * 0.85f));
+        mesa.Finish("Matte", rock);
         skyline.Add(mesa,
                     Placement(at + Vector3::up * (height * 0.5f - 6.0f), {0.0f, random.Float(0, 360), 0.0f}));
     }

@@ -16,7 +16,7 @@ namespace bake {
 namespace {
 
 constexpr float startLineDepth = 2.4f;
-constexpr float terrainFarDistance = 160.0f;
+constexpr float terrainFarDistance = 130.0f;
 constexpr float landmarkFarDistance = 2000.0f;
 
 // Drivable ground and what stops the cars: layer 0, with colliders but no bodies.
