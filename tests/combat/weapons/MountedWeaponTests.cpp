@@ -1,0 +1,139 @@
+#include "../CombatFixture.h"
+#include "challenges/Challenges.h"
+#include "combat/CombatComponents.h"
+#include "combat/effects/Effects.h"
+#include "combat/effects/Explosions.h"
+#include "combat/effects/Impacts.h"
+#include "combat/effects/Lights.h"
+#include "combat/projectiles/Projectiles.h"
+#include "combat/specials/SpecialWeaponScript.h"
+#include "combat/turrets/Turrets.h"
+#include "combat/weapons/WeaponScript.h"
+#include "combat/weapons/Weapons.h"
+#include "engine/base/Files.h"
+#include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
+#include "foundation/Data.h"
+#include "foundation/Loader.h"
+#include "foundation/Pools.h"
+#include "foundation/Utils.h"
+#include "foundation/data/TextLoader.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/VehiclesComponents.h"
+
+namespace {
+
+// The baked A7 with its weapon mounts, the game's own weapon data and resources, and a wall ahead of it
+// that keeps every hit.
+class MountedWeapons : public testing::Test {
+protected:
+    MountedWeapons() {
+        Engine::Install(ContentFolder());
+        TextLoader::LoadText(ReadFile(ContentFolder() / "Data/SharedData.txt"), Data::shared);
+        RegisterVehiclesComponents();
+        RegisterCombatComponents();
+        Pools::Initialize();
+        Effects::Initialize();
+        Explosions::Initialize();
+        Impacts::Initialize();
+        Lights::Initialize();
+        Projectiles::Initialize();
+        Turrets::Initialize();
+        wall = SceneObject::Create("Wall");
+        wall->SetPosition({0.0f, 1.0f, 25.0f});
+        wall->Add<BoxCollider>()->SetBox(Vector3::zero, {30.0f, 12.0f, 1.0f});
+        target = wall->Add<Target>();
+    }
+
+    Handle<VehicleScript> Car(const std::string& aLocation, const std::string& aWeapon) {
+        const Handle<SceneObject> car = Loader::LoadSceneObject("Vehicles/Cars/A7_Prefab");
+        const Handle<VehicleScript> vehicle = car->Add<VehicleScript>();
+        vehicle->data.vehicle = "A7";
+        vehicle->data.health = 100.0f;
+        vehicle->vehicle = Utils::FindChildSimple(car, "A7");
+        const auto lists = std::vector<std::pair<std::string, std::vector<std::string>*>>{
+            {"front", &vehicle->weapons.front}, {"rear", &vehicle->weapons.rear},
+            {"left", &vehicle->weapons.left},   {"right", &vehicle->weapons.right},
+            {"top", &vehicle->weapons.top},     {"special", &vehicle->weapons.special}};
+        for (const auto& [location, list] : lists) {
+            if (location == aLocation) list->push_back(aWeapon);
+        }
+        vehicle->weapons.Initialize(*vehicle);
+        vehicle->weapons.SetEnabled(true);
+        return vehicle;
+    }
+
+    Handle<SceneObject> wall;
+    Handle<Target> target;
+};
+
+}  // namespace
+
+TEST_F(MountedWeapons, EveryGunAndLauncherMountsOnARealCarAndSpendsItsRounds) {
+    const Dictionary& weapons = Data::shared.At("Weapons").d();
+    for (const auto& [key, entry] : weapons) {
+        const std::string type = entry.d().At("type").s();
+        if (type == "Special") continue;
+        SCOPED_TRACE(key);
+        const std::string location = entry.d().At("location").l().front().s();
+        const Handle<VehicleScript> car = Car(location, key);
+        const VehicleWeapons& mounted = car->weapons;
+        const auto& list = type == "Primary" ? mounted.primaryWeapons : mounted.secondaryWeapons;
+        ASSERT_EQ(list.size(), 1u);
+        const int before = type == "Primary" ? mounted.ammo.primaryAmmo : mounted.ammo.secondaryAmmo;
+        car->weapons.Update(false, false, false);  // as every frame with the trigger up
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames(1);
+            car->weapons.Update(type == "Primary", type == "Secondary", false);
+        }
+        car->weapons.Update(false, false, false);  // the trigger let go: charge weapons fire now
+        RunFrames(30);
+        const int after = type == "Primary" ? mounted.ammo.primaryAmmo : mounted.ammo.secondaryAmmo;
+        EXPECT_LT(after, before);
+        car->Object().DestroyNow();
+    }
+    EXPECT_GT(target->Taken(), 0.0f);
+}
+
+TEST_F(MountedWeapons, AForwardGunHurtsWhatItAimsAtAndNeverItsOwnCar) {
+    const Handle<VehicleScript> car = Car("left", "MachineGun");
+    const Handle<Target> own = car->Object().Add<Target>();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        car->weapons.Update(true, false, false);
+    }
+    EXPECT_GT(target->Taken(), 0.0f);
+    EXPECT_TRUE(own->hits.empty());
+}
+
+TEST_F(MountedWeapons, ABuildWithoutAMountingPointMountsNothing) {
+    const Handle<VehicleScript> car = Car("front", "None");
+    EXPECT_FALSE(Weapons::Build(*car, "MachineGun", nullptr));
+    EXPECT_TRUE(car->weapons.primaryWeapons.empty());
+}
+
+TEST_F(MountedWeapons, EverySpecialOnTheGarageShelfRunsItsCycleOnARealCar) {
+    Challenges::currentChallengeData.challengeType = Challenges::Types::Menu;
+    for (const std::string key :
+         {"RoofTurretMachineGun", "RoofTurretStickyMines", "DFA", "RoofTurretFlak", "RoofTurretRockets",
+          "Redeemer", "BarrelLauncher", "Flamer", "RearStriker"}) {
+        SCOPED_TRACE(key);
+        const Handle<VehicleScript> car = Car("special", key);
+        ASSERT_EQ(car->weapons.specialWeapons.size(), 1u);
+        const Handle<SpecialWeaponScript> special =
+            car->weapons.specialWeapons.front().As<SpecialWeaponScript>();
+        ASSERT_TRUE(special);
+        RunFrames(1);
+        car->weapons.Update(false, false, true);
+        EXPECT_TRUE(special->active);
+        for (int frame = 0; frame < 60 * 15 && !special->coolDownActive; ++frame) {
+            RunFrames(1);
+            car->weapons.Update(false, false, false);
+        }
+        EXPECT_TRUE(special->coolDownActive);
+        RunFrames(1);  // a missile may end the activity after the weapon's own frame
+        EXPECT_FALSE(car->weapons.ammo.specialAvailable);
+        car->Object().DestroyNow();
+        RunFrames(1);
+    }
+}
