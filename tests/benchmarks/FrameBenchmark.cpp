@@ -34,6 +34,28 @@ private:
     void OnFrame() override { angle += 90.0f * Time::Delta(); }
 };
 
+// Counts frames in a routine, and waits a second on another, as count-downs and blinkers do.
+class Counter final : public Behaviour {
+public:
+    int ticks = 0;
+
+    Routine Tick() {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    }
+    Routine Blink() {
+        for (;;) co_await Seconds(1.0f);
+    }
+
+private:
+    void OnCreate() override {
+        StartRoutine(Tick());
+        StartRoutine(Blink());
+    }
+};
+
 // Has hooks of no kind, as most components do: the frame drops it after one look.
 class Marker final : public Behaviour {};
 
@@ -65,9 +87,11 @@ void PopulatePhysics(int aBalls) {
     }
 }
 
-void RunFrames(benchmark::State& aState, int aHooked, int anIdle, int anInactive, int aBalls = 0) {
+void RunFrames(benchmark::State& aState, int aHooked, int anIdle, int anInactive, int aBalls = 0,
+               int aCounters = 0) {
     const long building = allocations.load();
     Populate(aHooked, anIdle, anInactive);
+    for (int i = 0; i < aCounters; ++i) SceneObject::Create("Counter")->Add<Counter>();
     PopulatePhysics(aBalls);
     aState.counters["allocations to build"] = static_cast<double>(allocations.load() - building);
     for (int i = 0; i < 10; ++i) Frame::Run(frameTime);  // starts, list tidying and first growth
@@ -102,6 +126,10 @@ void FrameHooksAmongIdleAndInactive(benchmark::State& aState) {
     RunFrames(aState, 2000, static_cast<int>(aState.range(0)), static_cast<int>(aState.range(0)));
 }
 
+void Routines(benchmark::State& aState) {
+    RunFrames(aState, 0, 0, 0, 0, static_cast<int>(aState.range(0)));
+}
+
 void RollingBalls(benchmark::State& aState) {
     RunFrames(aState, 0, 0, 0, static_cast<int>(aState.range(0)));
 }
@@ -114,6 +142,7 @@ BENCHMARK(IdleObjects)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(InactiveObjects)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameHooksAmongIdleAndInactive)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
+BENCHMARK(Routines)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RollingBalls)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -26,6 +26,10 @@ void Collider::SetTrigger(bool aTrigger) {
     if (std::exchange(isTrigger, aTrigger) != aTrigger) ShapeChanged();
 }
 
+void Collider::SetMaterial(Asset<PhysicMaterial> aMaterial) {
+    if (std::exchange(material, std::move(aMaterial)) != material) proxy->RefreshContacts();
+}
+
 Bounds Collider::WorldBounds() const {
     PhysicsWorld::Get().Update();
     if (!proxy->shape) return {Object().Position(), {}};

@@ -24,8 +24,9 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool aTrigger);
 
+    // A swap takes effect at the next step, also for what already touches or rests on the collider.
     const Asset<PhysicMaterial>& Material() const { return material; }
-    void SetMaterial(Asset<PhysicMaterial> aMaterial) { material = std::move(aMaterial); }
+    void SetMaterial(Asset<PhysicMaterial> aMaterial);
 
     // A point at the object while the collider is not running.
     Bounds WorldBounds() const;

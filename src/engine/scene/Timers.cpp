@@ -6,9 +6,22 @@
 
 using Until = Routine::Wait::Until;
 
+namespace {
+
+// Spare the frame its walks over every entry when there can be nothing to do.
+bool anyStopped = false;
+bool anyAtEndOfFrame = false;
+
+}  // namespace
+
 struct Timers::Entry {
     ~Entry() {
         if (routine) routine.destroy();
+    }
+
+    void Stop() {
+        stopped = true;
+        anyStopped = true;
     }
 
     bool Matches(const Filter& aFilter) const {
@@ -51,7 +64,7 @@ void Timers::Schedule(Behaviour& anOwner, float aSeconds, std::string_view aName
 
 void Timers::Stop(const Filter& aFilter) {
     for (const auto& entry : Entries()) {
-        if (entry->Matches(aFilter)) entry->stopped = true;
+        if (entry->Matches(aFilter)) entry->Stop();
     }
 }
 
@@ -66,13 +79,14 @@ void Timers::RunDue() {
         if (entry.routine) {
             Resume(entry);
         } else {
-            entry.stopped = true;
+            entry.Stop();
             Guarded(*entry.owner, entry.call);
         }
     }
 }
 
 void Timers::RunEndOfFrame() {
+    if (!std::exchange(anyAtEndOfFrame, false)) return;
     for (size_t i = 0, count = Entries().size(); i < count; ++i) {
         Entry& entry = *Entries()[i];
         if (!entry.stopped && entry.until == Until::EndOfFrame) Resume(entry);
@@ -82,6 +96,7 @@ void Timers::RunEndOfFrame() {
 void Timers::FreeStopped() {
     // A routine's locals may start or stop others as they go, so the list must be whole by then.
     static std::vector<std::unique_ptr<Entry>> stopped;
+    if (!std::exchange(anyStopped, false)) return;
     for (auto& entry : Entries()) {
         if (entry->stopped) stopped.push_back(std::move(entry));
     }
@@ -101,6 +116,7 @@ bool Timers::IsDue(const Entry& anEntry) {
 
 void Timers::Await(Entry& anEntry, Routine::Wait aWait) {
     anEntry.until = aWait.until;
+    anyAtEndOfFrame = anyAtEndOfFrame || aWait.until == Until::EndOfFrame;
     anEntry.dueFrame = Time::FrameCount() + 1;
     anEntry.dueTime = (aWait.until == Until::RealTime ? Time::realTime : Time::gameTime) + aWait.seconds;
 }
@@ -117,10 +133,10 @@ void Timers::Resume(Entry& anEntry) {
             justBegun = inner.promise().wait.until == Until::NestedDone;
             if (!justBegun) return Await(anEntry, inner.promise().wait);
         } else if (const std::exception_ptr error = inner.promise().error) {
-            anEntry.stopped = true;
+            anEntry.Stop();
             Guarded(*anEntry.owner, [&] { std::rethrow_exception(error); });
         } else if (!outer) {
-            anEntry.stopped = true;
+            anEntry.Stop();
         } else {
             std::exchange(outer.promise().nested, nullptr).destroy();
             if (justBegun) return Await(anEntry, NextFrame());

@@ -123,3 +123,41 @@ TEST_F(PhysicsBodies, TheCharacterMotorWalksLandsJumpsAndShowsUpInQueries) {
     const auto near = Physics::OverlapSphere(walker->Position(), 0.1f);
     EXPECT_NE(std::ranges::find(near, Handle<Collider>(capsule)), near.end());
 }
+
+TEST_F(PhysicsBodies, AMaterialSwappedOnALiveColliderTakesEffectAtOnce) {
+    Physics::SetGravity({0, -10, 0});
+    Box("Floor", {0, -0.5f, 0}, {100, 1, 100});
+    const Handle<SceneObject> crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    const Handle<RigidBody> body = Body(*crate);
+    RunFrames(10);  // settled on the floor, touching it
+    body->SetVelocity({5, 0, 0});
+    RunFrames(12);
+    const float sliding = body->Velocity().x;
+    EXPECT_NEAR(sliding, 5.0f - 0.6f * 10.0f * 12 * (1 / 60.0f), 0.2f);  // the default friction of 0.6
+
+    auto ice = MakeAsset<PhysicMaterial>();
+    ice->friction = 0.0f;
+    ice->frictionCombine = PhysicMaterial::Combine::Minimum;
+    crate->Get<BoxCollider>()->SetMaterial(ice);
+    RunFrames(18);
+    EXPECT_NEAR(body->Velocity().x, sliding, 0.05f);
+}
+
+TEST_F(PhysicsBodies, AMaterialSwappedUnderABodyAtRestLetsItSlide) {
+    Physics::SetGravity({0, -10, 0});
+    const Handle<SceneObject> slope = Box("Slope", {0, -0.5f, 0}, {100, 1, 100});
+    slope->SetRotation(Quaternion::Euler(0, 0, 20));  // gentler than the default friction holds
+    const Handle<SceneObject> crate = Box("Crate", slope->TransformPoint({0, 1.0f, 0}), {1, 1, 1});
+    crate->SetRotation(slope->Rotation());
+    const Handle<RigidBody> body = Body(*crate);
+    RunSeconds(2.0f);
+    const Vector3 resting = crate->Position();
+    EXPECT_LT(body->Velocity().Length(), 0.05f);
+
+    auto ice = MakeAsset<PhysicMaterial>();
+    ice->friction = 0.0f;
+    ice->frictionCombine = PhysicMaterial::Combine::Minimum;
+    slope->Get<BoxCollider>()->SetMaterial(ice);
+    RunSeconds(1.0f);
+    EXPECT_GT(Distance(crate->Position(), resting), 1.0f);
+}

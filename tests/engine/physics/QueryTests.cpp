@@ -104,3 +104,58 @@ TEST_F(PhysicsQueries, OverlapSphereFindsEachColliderOnceStaticOnesIncluded) {
     // True shapes, not their boxes: the ball at (30, 0, 0) is 29 away.
     EXPECT_TRUE(Physics::OverlapSphere({30 - 1.2f, 0.9f, 0.9f}, 0.25f).empty());
 }
+
+// A quad of two triangles facing up, two units wide, as a track's road would be made.
+TEST_F(PhysicsQueries, ATriangleMeshIsHitFromItsFrontOnlyAndScalesWithItsObject) {
+    auto quad = MakeAsset<Mesh>();
+    quad->positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    quad->parts = {{0, 1, 2, 0, 2, 3}};
+    quad->Changed();
+    const Handle<SceneObject> road = SceneObject::Create("Road");
+    road->SetPosition({0, 2, 0});
+    road->SetLocalScale({3, 1, 3});
+    road->Add<MeshCollider>()->SetMesh(quad);
+
+    const RayHit fromAbove = Physics::RayCast({{2.5f, 10, 2.5f}, {0, -1, 0}});
+    ASSERT_TRUE(fromAbove);
+    EXPECT_NEAR(fromAbove.distance, 8.0f, 1e-4f);
+    EXPECT_TRUE(Near(fromAbove.normal, {0, 1, 0}));
+    EXPECT_FALSE(Physics::RayCast({{2.5f, 10, 3.5f}, {0, -1, 0}}));  // beyond the scaled edge
+    EXPECT_FALSE(Physics::RayCast({{0, -5, 0}, {0, 1, 0}}));         // its back
+    const RayHit slanted = Physics::RayCast({{0, 5, -3}, Vector3{0, -1, 1}});
+    ASSERT_TRUE(slanted);
+    EXPECT_TRUE(Near(slanted.point, {0, 2, 0}, 1e-4f));
+    EXPECT_NEAR(slanted.distance, 3.0f * std::sqrt(2.0f), 1e-4f);
+
+    // A ball dropped on it lands on the scaled quad.
+    Physics::SetGravity({0, -20, 0});
+    const Handle<SceneObject> ball = Ball("Ball", {2, 4, 2}, 0.5f);
+    Body(*ball);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(ball->Position().y, 2.5f, 0.05f);
+}
+
+TEST_F(PhysicsQueries, TheNextQuerySeesABodyThatWasTeleported) {
+    const Handle<SceneObject> car = Box("Car", {0, 0, 0}, {2, 2, 2});
+    Body(*car);
+    RunFrames(1);
+    car->SetPosition({0, 0, 20});
+    EXPECT_EQ(Physics::RayCast({{0, 0, 10}, {0, 0, 1}}).object, car);
+    EXPECT_FALSE(Physics::RayCast({{0, 0, -10}, {0, 0, 1}}, 15.0f));
+}
+
+TEST_F(PhysicsQueries, AnInactiveSubtreeLeavesTheWorldAtOnce) {
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    car->SetPosition({0, 0, 10});
+    Body(*car)->SetVelocity({0, 5, 0});
+    Box("Hull", {0, 0, 10}, {2, 2, 2}, car);
+    RunFrames(1);
+    car->SetActive(false);
+    EXPECT_FALSE(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}));
+    EXPECT_TRUE(Physics::OverlapSphere(car->Position(), 1.0f).empty());
+    const Vector3 parked = car->Position();
+    RunFrames(5);
+    EXPECT_EQ(car->Position(), parked);
+    car->SetActive(true);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, car->Find("Hull"));
+}

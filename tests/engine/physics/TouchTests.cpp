@@ -142,3 +142,19 @@ TEST_F(PhysicsTouches, KinematicBodiesGetContactsToo) {
     EXPECT_EQ(ramSide->begun.at(0).object, ball);
     EXPECT_TRUE(ballSide->begun.at(0).body->IsKinematic());
 }
+
+TEST_F(PhysicsTouches, WhenAColliderGoesWhileTouchingTheOtherSideGetsItsEnd) {
+    Physics::SetGravity({0, -10, 0});
+    const Handle<SceneObject> floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    const Handle<Toucher> floorSide = floor->Add<Toucher>();
+    const Handle<SceneObject> ball = Ball("Ball", {0, 0.5f, 0}, 0.5f);
+    Body(*ball);
+    RunFrames(10);
+    ASSERT_EQ(floorSide->begun.size(), 1u);
+    ball->DestroyNow();
+    RunFrames(2);
+    ASSERT_EQ(floorSide->ended.size(), 1u);
+    EXPECT_FALSE(floorSide->ended[0].collider);
+    EXPECT_FALSE(floorSide->ended[0].object);
+    EXPECT_EQ(floorSide->ended[0].ownCollider, floor->Get<BoxCollider>());
+}

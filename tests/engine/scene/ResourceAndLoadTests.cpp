@@ -36,6 +36,9 @@ struct SceneLoading : testing::Test {
             {"name": "South", "components": [{"class": "Beacon", "partner": "North"}]}]})");
         content.Write("Scenes/Quarry.scene", R"({"objects": [{"name": "Pit"}]})");
         content.Write("Texts/Greeting.txt", "hello");
+        content.Write("Prefabs/Buoy.scene", R"({"objects": [{"name": "Buoy", "children": [
+            {"name": "Lamp", "components": [{"class": "Beacon", "partner": "Buoy"}]},
+            {"name": "Float", "components": [{"class": "Beacon", "partner": "Lamp"}]}]}]})");
         Resources::SetRoot(content.Path());
     }
 
@@ -100,4 +103,21 @@ TEST_F(SceneLoading, AMissingSceneIsAnErrorAndTheOldSceneStays) {
     EXPECT_TRUE(load->done);
     EXPECT_TRUE(Contains(load->error, "Nowhere.scene")) << load->error;
     EXPECT_TRUE(Scene::Find("Old"));
+}
+
+TEST_F(SceneLoading, AResourceRunsNoHookAndItsCopyIsWholeAndLinkedWithinItself) {
+    const Handle<SceneObject> buoy = Resources::LoadObject("prefabs/buoy");
+    ASSERT_TRUE(buoy);
+    EXPECT_EQ(Resources::LoadObject("Prefabs/Buoy"), buoy);
+    EXPECT_TRUE(buoy->Find("Lamp")->Get<Beacon>());  // readable without placing it
+    EXPECT_FALSE(buoy->IsActive());
+    EXPECT_FALSE(Scene::Find("Buoy"));
+    EXPECT_TRUE(Journal::Take().empty());
+
+    const Handle<SceneObject> copy = buoy->Instantiate(Vector3{0, 0, 5}, Quaternion::identity);
+    EXPECT_TRUE(copy->IsActive());
+    EXPECT_EQ(Journal::Take(), (Entries{"Lamp create, partner missing", "Float create, partner Lamp"}));
+    EXPECT_EQ(copy->Find("Lamp")->Get<Beacon>()->partner, copy);
+    EXPECT_EQ(copy->Find("Float")->Get<Beacon>()->partner, copy->Find("Lamp"));
+    EXPECT_EQ(Scene::Find("Buoy"), copy);
 }

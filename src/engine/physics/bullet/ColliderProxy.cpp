@@ -63,6 +63,19 @@ void ColliderProxy::NoteChanged() {
     NoteMoved();
 }
 
+// Bullet's contact points keep the friction and bounce that they were made with, so the pairs are made
+// afresh, and whatever rests on the collider is woken to feel the change.
+void ColliderProxy::RefreshContacts() {
+    if (id == 0 || collider.IsTrigger()) return;
+    btCollisionObject& object = body ? static_cast<btCollisionObject&>(body->Proxy().rigid) : probe;
+    if (!object.getBroadphaseHandle()) return;
+    btDiscreteDynamicsWorld& simulation = PhysicsWorld::Get().simulation;
+    simulation.getPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), simulation.getDispatcher());
+    // A body at rest gains less speed in a step than the sleeping threshold, so it must be given time.
+    PhysicsWorld::Get().WakeAround(object, true);
+    if (body) body->Proxy().Wake();
+}
+
 void ColliderProxy::Update() {
     noted = false;
     if (id == 0) return;

@@ -21,7 +21,8 @@ public:
     void Enter();
     void Leave();
     void NoteMoved();
-    void NoteChanged();  // its shape, layer or body
+    void NoteChanged();      // its shape, layer or body
+    void RefreshContacts();  // its material
     void Update();
 
     RayHit RayCast(const Ray& aRay, float aLength) const;

@@ -110,10 +110,10 @@ void PhysicsWorld::ShowPoses(float aBlend) {
     for (BodyProxy* body : bodies) body->ShowPose(aBlend);
 }
 
-void PhysicsWorld::WakeAround(const btCollisionObject& anObject) {
+void PhysicsWorld::WakeAround(const btCollisionObject& anObject, bool anAlsoDrowsy) {
     const btBroadphaseProxy& around = *anObject.getBroadphaseHandle();
     for (BodyProxy* body : bodies) {
-        if (!body->IsFree() || body->rigid.isActive()) continue;
+        if (!body->IsFree() || (body->rigid.isActive() && !anAlsoDrowsy)) continue;
         const btBroadphaseProxy& sleeper = *body->rigid.getBroadphaseHandle();
         if (TestAabbAgainstAabb2(around.m_aabbMin, around.m_aabbMax, sleeper.m_aabbMin, sleeper.m_aabbMax))
             body->Wake();

@@ -27,8 +27,9 @@ public:
     void Step(float aStep);
     void ShowPoses(float aBlend);
 
-    // Sleeping bodies do not notice by themselves that what they rest on has moved or gone.
-    void WakeAround(const btCollisionObject& anObject);
+    // Sleeping bodies do not notice by themselves that what they rest on has moved or gone. With
+    // `anAlsoDrowsy`, bodies that are about to fall asleep start their count again too.
+    void WakeAround(const btCollisionObject& anObject, bool anAlsoDrowsy = false);
 
     // These three pass over triggers. The visitor along a ray may shorten `aLength`.
     void AlongRay(const Ray& aRay, float& aLength, FunctionRef<void(const ColliderProxy&)> aVisitor) const;
