@@ -68,7 +68,12 @@ CombatTest::CombatTest() {
     prefab("Projectiles/Sticky_Prefab", Bare("Sticky_Prefab", R"({"name": "Off"}, {"name": "On"})"));
     prefab("Projectiles/Missile_Prefab",
            Bare("Missile_Prefab", R"({"name": "Body", "components": [{"class": "MeshRenderer"}]})"));
-    prefab("Turrets/Post_Prefab", Bare("Post_Prefab", R"({"name": "Body"})"));
+    prefab("Turrets/Gatling_Prefab",
+           Bare("Gatling_Prefab", R"({"name": "Base"}, {"name": "MiniGunTurret", "children": [
+                {"name": "MiniGunTurretBarrel"}, {"name": "MiniGunTurretFire_Dummy", "position": [0, 0.6, 1]}]})"));
+    prefab("Turrets/LaserPost_Prefab",
+           Bare("LaserPost_Prefab", R"({"name": "Base"}, {"name": "LaserTurret", "children": [
+                {"name": "LaserTurretFire_Dummy", "position": [0, 0.6, 1]}]})"));
     Engine::Install(folder.Path());
     Data::shared = {};
     Pools::Initialize();
