@@ -127,8 +127,9 @@ Handle<VehicleScript> Vehicles::Create(const ChallengeData& /*aChallengeData*/, 
     if (!object) Raise("[Vehicles] Create(). The vehicle {} has no model", aVehicleData.vehicle);
     object->SetParent(parentObject);
     const char* behaviour = aVehicleData.vehicle == "Horse" ? "HorseScript" : "CarScript";
-    const Handle<VehicleScript> vehicle =
-        ComponentRegistry::Find(behaviour)->AddTo(*object).As<VehicleScript>();
+    const ComponentClass* behaviourClass = ComponentRegistry::Find(behaviour);
+    if (!behaviourClass) Raise("[Vehicles] Create(). {} is not registered", behaviour);
+    const Handle<VehicleScript> vehicle = behaviourClass->AddTo(*object).As<VehicleScript>();
     const std::string name = aVehicleData.tag + aVehicleData.vehicle;
     const bool isMain = aVehicleData.isMain;
     const int id = aVehicleData.id;

@@ -17,6 +17,7 @@
 #include "services/RemoteConfigControl.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/effects/VehicleEffects.h"
+#include "vehicles/parts/RollingPartsScript.h"
 
 namespace {
 
@@ -150,13 +151,15 @@ void CarScript::SetupBody() {
 }
 
 void CarScript::AddAnimatedParts() {
-    // Each part finds this car on its own object when it is created.
     const char* part = data.vehicle == "Tank"          ? "TankTracksScript"
                        : data.vehicle == "PanzerTruck" ? "PanzerTruckTracksScript"
                        : data.vehicle == "Drill"       ? "DrillExtraScript"
                                                        : nullptr;
-    if (!part) return;
-    if (const ComponentClass* found = ComponentRegistry::Find(part)) found->AddTo(Object());
+    const ComponentClass* partClass = part ? ComponentRegistry::Find(part) : nullptr;
+    if (!partClass) return;
+    if (const Handle<RollingPartsScript> parts = partClass->AddTo(Object()).As<RollingPartsScript>()) {
+        parts->Initialize(*this);
+    }
 }
 
 void CarScript::AddController(Vehicles::Controller aController) {

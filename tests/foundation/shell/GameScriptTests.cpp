@@ -35,9 +35,16 @@ protected:
                 Sections({"Weapons", "SpecialWeapons", "Projectiles", "Turrets", "AreaDamage", "Explosions",
                           "LightFlashes", "Impacts", "Cameras", "CamerasRace", "CameraMouseSettings",
                           "RubberBand", "Physics", "Destructibles", "PickUps", "Status", "Upgrades"}));
+        // A new profile is given the starter, so its entries must be there.
         folder.Write("Content/Data/VehicleData.txt",
-                     Sections({"VehicleData", "VehicleGeneral", "VehicleUpgrades", "VehicleWeapons",
-                               "VehicleSettings", "VehicleAISettings"}));
+                     "VehicleData_Begin\n"
+                     "A7 [#vehicle: A7, #settings: A7, #upgrades: A7, #weapons: A7, #aiSettings: Keen]\n"
+                     "VehicleData_End\n"
+                     "VehicleGeneral_Begin\nA7 [#displayName: A7]\nVehicleGeneral_End\n"
+                     "VehicleUpgrades_Begin\nA7 [#engine: [0, 6]]\nVehicleUpgrades_End\n"
+                     "VehicleWeapons_Begin\nA7 [#front: [None]]\nVehicleWeapons_End\n"
+                     "VehicleSettings_Begin\nA7 [#maxSpeed: 70.0]\nVehicleSettings_End\n"
+                     "VehicleAISettings_Begin\nKeen [#aggro: 0.5]\nVehicleAISettings_End\n");
         folder.Write("Content/Data/ChallengeData.txt", Sections({"ChallengeData"}));
         folder.Write("Content/Scenes/Start.scene", R"({"objects": [{"name": "GameScript", "components": [{
             "class": "GameScript", "details": {"name": "Gristmoor", "version": "1.0.0"},

@@ -62,3 +62,32 @@ TEST(CarScript, UpgradesAndTheDataSetHealthAndSpeed) {
     EXPECT_EQ(opponent.Object().Name(), "AI1A7");
     EXPECT_EQ(player.data.cameraBackwardSetting, "A7Backward");
 }
+
+// A car on its roof is left alone while it still slides, and put back upright once it rests.
+TEST(CarScript, AnOverturnedCarIsRightedOnceItComesToRest) {
+    InstallGameOnFlatGround();
+    Challenges::currentChallengeData.challengeType =
+        Challenges::Types::Menu;  // the garage rights it in place
+    CarScript& car = SpawnCar("A7", Vehicles::Controller::Empty, {200.0f, 2.0f, 200.0f});
+    car.Object().SetRotation(Quaternion::Euler(0.0f, 0.0f, 180.0f));
+    car.rigidBody->SetVelocity({0.0f, 0.0f, 8.0f});
+    RunFrames(5);
+    EXPECT_EQ(car.recoveries, 0);
+    RunSeconds(5.0f);
+    EXPECT_EQ(car.recoveries, 1);
+    EXPECT_GT(car.Object().Up().y, 0.99f);
+    EXPECT_LT(Distance(car.Object().Position(), {200.0f, 0.0f, 200.0f}), 6.0f);
+}
+
+TEST(CarScript, AWreckStopsItsFrameUpdateButNotItsPhysics) {
+    InstallGameOnFlatGround();
+    CarScript& car = SpawnCar("A7AI1", Vehicles::Controller::AI, {0.0f, 3.0f, 0.0f});
+    RunFrames(2);
+    car.data.health = 0.0f;
+    car.settings.currentSpeed = 123.0f;
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(car.settings.currentSpeed, 123.0f);  // no frame update measured it again
+    EXPECT_TRUE(car.controller->IsEnabled());
+    EXPECT_LT(car.Object().Position().y, 0.1f);  // it fell and landed on its springs
+    EXPECT_TRUE(car.hovering);
+}

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "VehicleFixtures.h"
+#include "challenges/Challenges.h"
 #include "challenges/tracks/Tracks.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/GameInputs.h"
@@ -158,4 +159,37 @@ TEST(Vehicles, IdsFillTheSmallestGapAndListsStayInIdOrder) {
     EXPECT_EQ(Vehicles::aiVehicles[0].Get(), &one);
     EXPECT_EQ(Vehicles::aiVehicles[1].Get(), &again);
     EXPECT_EQ(Vehicles::aiVehicles[2].Get(), &three);
+}
+
+// A field of eight on a ring of radius 90 with waypoints 10.5 apart, started two abreast on the last
+// segments, with no walls: three minutes of bumping in a pack without one of them needing to be put back
+// on the road.
+TEST(CarAIController, EightOpponentsLapTogetherWithoutRecoveries) {
+    InstallGameOnFlatGround();
+    Tracks::currentTrackData.waypoints = WaypointRing(90.0f, 54);
+    Challenges::currentChallengeData.laps = 50;
+    SpawnCar("A7", Vehicles::Controller::Empty, {0.0f, 0.1f, 0.0f});
+    const std::vector<WaypointData>& line = Tracks::currentTrackData.waypoints;
+    std::vector<CarScript*> field;
+    for (int i = 0; i < 8; ++i) {
+        const WaypointData& grid = line[line.size() - 2 - (i / 2) * 2];
+        const Vector3 at = grid.position + grid.cross * (i % 2 ? 4.0f : -4.0f) + Vector3::up * 0.1f;
+        CarScript& car = SpawnCar("A7AI1", Vehicles::Controller::AI, at);
+        car.Object().SetRotation(Quaternion::Look(grid.direction));
+        field.push_back(&car);
+    }
+    float widest = 0.0f;
+    for (int second = 0; second < 180; ++second) {
+        RunSeconds(1.0f);
+        for (const CarScript* car : field) {
+            const Vector3 at = car->Object().Position();
+            widest = std::max(widest, std::abs(std::hypot(at.x, at.z) - 90.0f));
+        }
+    }
+    for (const CarScript* car : field) {
+        SCOPED_TRACE(car->Object().Name());
+        EXPECT_EQ(car->recoveries, 0);
+        EXPECT_GE(car->race.lap, 10);  // 565 a lap
+    }
+    EXPECT_LT(widest, 20.0f);  // bumped wide at times, but never lost off into the field
 }

@@ -63,3 +63,37 @@ TEST(VehicleFight, ALostTargetEndsTheLinkAndCoolsDown) {
     EXPECT_FALSE(duel.shooter->race.target);
     EXPECT_TRUE(duel.target->race.targetedBy.empty());
 }
+
+// The starter has one mounting point at the front, the rear, each side and on the roof for specials.
+TEST(VehicleWeapons, FindsTheMountingPointsInLocationOrder) {
+    InstallGameOnFlatGround();
+    CarScript& car = SpawnCar("A7", Vehicles::Controller::Empty, {0.0f, 0.1f, 0.0f});
+    const VehicleWeapons& weapons = car.weapons;
+    std::vector<std::string> found;
+    for (const VehicleWeaponsLocationData& point : weapons.weaponLocations)
+        found.push_back(point.dummy->Name());
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"A7FrontWeapon1_Dummy", "A7RearWeapon1_Dummy", "A7LeftWeapon1_Dummy",
+                                        "A7RightWeapon1_Dummy", "A7SpecialWeapon1_Dummy"}));
+    EXPECT_TRUE(weapons.HasWeapon("MachineGun"));
+    EXPECT_TRUE(weapons.HasWeapon("RocketLauncher"));
+    EXPECT_FALSE(weapons.HasWeapon("Laser"));
+    ASSERT_TRUE(weapons.weaponsParent);
+    EXPECT_EQ(weapons.weaponsParent->Parent().Get(), car.vehicle.Get());
+}
+
+// Each location's list names what stands on each of its points, in order, "None" where nothing does.
+TEST(VehicleWeapons, StoresTheMountingBackIntoItsLists) {
+    InstallFlatGround();
+    const Handle<SceneObject> first = SceneObject::Create("One"), second = SceneObject::Create("Two");
+    VehicleWeapons weapons;
+    weapons.front = {"MachineGun", "MachineGun"};
+    weapons.weaponLocations = {
+        {"front", first, nullptr}, {"front", second, nullptr}, {"left", first, nullptr}};
+    EXPECT_EQ(weapons.AddToLocationData(nullptr, second), &weapons.weaponLocations[1]);
+    EXPECT_EQ(weapons.AddToLocationData(nullptr, nullptr), nullptr);
+    weapons.StoreWeaponsToLists();
+    EXPECT_EQ(weapons.front, (std::vector<std::string>{"None", "None"}));
+    EXPECT_EQ(weapons.left, (std::vector<std::string>{"None"}));
+    EXPECT_TRUE(weapons.rear.empty());
+}
