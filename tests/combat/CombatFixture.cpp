@@ -64,6 +64,8 @@ CombatTest::CombatTest() {
     prefab("Effects/Impacts/Puff_Prefab", Effect("Puff_Prefab"));
     prefab("Effects/Projectiles/Smoke_Prefab", Effect("Smoke_Prefab"));
     prefab("Effects/Misc/Sparks_Prefab", Effect("Sparks_Prefab", 2));
+    prefab("Effects/Misc/DebrisEffect_Prefab", Effect("DebrisEffect_Prefab"));
+    prefab("Effects/Misc/DebrisSparks_Prefab", Effect("DebrisSparks_Prefab"));
     prefab("Projectiles/Slug_Prefab", Bare("Slug_Prefab", R"({"name": "SlugGlow"})"));
     prefab("Projectiles/Sticky_Prefab", Bare("Sticky_Prefab", R"({"name": "Off"}, {"name": "On"})"));
     prefab("Projectiles/Missile_Prefab",
