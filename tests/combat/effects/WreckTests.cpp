@@ -3,6 +3,7 @@
 #include "combat/effects/Explosions.h"
 #include "combat/effects/Lights.h"
 #include "engine/base/Files.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Engine.h"
 #include "foundation/Data.h"
@@ -74,4 +75,27 @@ TEST_F(Wrecks, DebrisClearsItselfAwayWithinFiveSeconds) {
 TEST_F(Wrecks, ADebrisResourceWithoutItsWholeGivesPiecesAndNoWreck) {
     EXPECT_FALSE(Effects::ExplodeCar("Nothing", *car));      // and it says so
     EXPECT_FALSE(Effects::ExplodeDebris("A7Debris", *car));  // A7Debris has no A7DebrisDestroyed
+}
+
+TEST_F(Wrecks, BrokenSceneryFliesAwayFromTheContactAtOneAndAQuarterTimesTheHittersSpeed) {
+    const Handle<SceneObject> hitter = SceneObject::Create("Hitter");
+    const Handle<RigidBody> hitterBody = hitter->Add<RigidBody>();
+    hitterBody->useGravity = false;
+    hitterBody->SetVelocity({8.0f, 0.0f, 0.0f});
+    Contact contact;
+    contact.point = car->Position() + Vector3{-3.0f, 0.0f, 0.0f};
+    contact.body = hitterBody;
+    Effects::CreateDebris("A7Debris", *car, &contact);
+    RunFrames(1);
+    int pieces = 0;
+    for (const Handle<SceneObject>& piece : Effects::parentObject->Children()) {
+        if (!piece || !piece->Get<DebrisScript>()) continue;
+        ++pieces;
+        const Handle<RigidBody> pieceBody = piece->Get<RigidBody>();
+        const Vector3 away = (piece->Position() - contact.point).Normalized();
+        EXPECT_GT(Dot(pieceBody->Velocity().Normalized(), away), 0.8f);
+        EXPECT_NEAR(pieceBody->Velocity().Length(), 10.0f, 1.0f);
+        EXPECT_TRUE(Near(pieceBody->AngularVelocity(), Vector3::zero, 0.01f));
+    }
+    EXPECT_EQ(pieces, 7);  // a child whose name holds "Destroyed" stays behind with the loaded object
 }
