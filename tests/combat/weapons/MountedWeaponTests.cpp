@@ -19,6 +19,7 @@
 #include "foundation/Utils.h"
 #include "foundation/data/TextLoader.h"
 #include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
 #include "vehicles/VehiclesComponents.h"
 
 namespace {
@@ -45,9 +46,10 @@ protected:
         target = wall->Add<Target>();
     }
 
-    Handle<VehicleScript> Car(const std::string& aLocation, const std::string& aWeapon) {
+    Handle<VehicleScript> Car(const std::string& aLocation, const std::string& aWeapon, bool anAI = false) {
         const Handle<SceneObject> car = Loader::LoadSceneObject("Vehicles/Cars/A7_Prefab");
         const Handle<VehicleScript> vehicle = car->Add<VehicleScript>();
+        vehicle->data.isAI = anAI;
         vehicle->data.vehicle = "A7";
         vehicle->data.health = 100.0f;
         vehicle->vehicle = Utils::FindChildSimple(car, "A7");
@@ -136,4 +138,24 @@ TEST_F(MountedWeapons, EverySpecialOnTheGarageShelfRunsItsCycleOnARealCar) {
         car->Object().DestroyNow();
         RunFrames(1);
     }
+}
+
+TEST_F(MountedWeapons, AnAIsRoofTurretSwingsToThePlayerAndFiresWheneverItMay) {
+    Challenges::currentChallengeData.challengeType = Challenges::Types::Battle;
+    const Handle<VehicleScript> player = Car("front", "None");
+    player->Object().SetPosition({0.0f, 0.0f, 12.0f});
+    Vehicles::currentVehicle = player;
+    const Handle<VehicleScript> ai = Car("special", "RoofTurretMachineGun", true);
+    const Handle<SpecialWeaponScript> turret = ai->weapons.specialWeapons.front().As<SpecialWeaponScript>();
+    ASSERT_TRUE(turret);
+    RunFrames(1);
+    ai->weapons.Update(false, false, true);  // its fire control presses the special
+    ASSERT_TRUE(turret->active);
+    size_t launched = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ai->weapons.Update(false, false, false);
+        launched = std::max(launched, Projectiles::allProjectiles.size());
+    }
+    EXPECT_GT(launched, 0u);
 }
