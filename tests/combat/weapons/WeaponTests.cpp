@@ -8,9 +8,11 @@
 #include "combat/specials/SelfRunningSpecials.h"
 #include "combat/specials/TurretSpecials.h"
 #include "combat/weapons/Guns.h"
+#include "combat/weapons/Weapons.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Frame.h"
+#include "foundation/Data.h"
 #include "foundation/Game.h"
 #include "foundation/Utils.h"
 #include "vehicles/VehicleScript.h"
@@ -270,4 +272,23 @@ TEST_F(WeaponTest, AnAIRoofTurretWithNoPlayerToAimAtHoldsStill) {
     for (int i = 0; i < 25; ++i) Frame(*turret, false, 0.1f);
     EXPECT_TRUE(Projectiles::allProjectiles.empty());
     EXPECT_FALSE(turret->active);  // and it ran its time out all the same
+}
+
+TEST_F(WeaponTest, ALevelUnlocksTheWeaponsOfThatLevelAndBelowButNeverThoseOfLevelNought) {
+    Data::shared = {};
+    SetData(R"(Weapons_Begin
+Alpha [#level: 3]
+Beta [#level: 0]
+Gamma [#level: 1]
+Delta [#level: 7]
+Weapons_End
+)");
+    const struct {
+        int level;
+        std::vector<std::string> unlocked;
+    } cases[] = {{0, {}}, {1, {"Gamma"}}, {3, {"Alpha", "Gamma"}}, {99, {"Alpha", "Gamma", "Delta"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(Weapons::GetUnlockedWeapons(c.level), c.unlocked);
+    }
 }
