@@ -13,6 +13,7 @@
 #include "engine/base/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Data.h"
 #include "foundation/Loader.h"
 #include "foundation/Pools.h"
@@ -158,4 +159,41 @@ TEST_F(MountedWeapons, AnAIsRoofTurretSwingsToThePlayerAndFiresWheneverItMay) {
         launched = std::max(launched, Projectiles::allProjectiles.size());
     }
     EXPECT_GT(launched, 0u);
+}
+
+// Mines and caltrops lie for their whole life by design, so the cars here fire what ends within seconds.
+TEST_F(MountedWeapons, ArmedCarsFiringForHalfAMinuteLeaveTheSceneAsFullAsAfterTheFirstTenSeconds) {
+    Challenges::currentChallengeData.challengeType = Challenges::Types::Battle;
+    const Handle<SceneObject> ground = SceneObject::Create("Ground");
+    ground->SetPosition({0.0f, -0.5f, 0.0f});
+    ground->Add<BoxCollider>()->SetBox(Vector3::zero, {400.0f, 1.0f, 400.0f});
+    std::vector<Handle<VehicleScript>> cars;
+    const std::vector<std::pair<std::string, std::string>> loadouts{
+        {"left", "MachineGun"},       {"front", "RocketLauncher"}, {"left", "HeavyMachineGun"},
+        {"front", "GrenadeLauncher"}, {"left", "ShotGun"},         {"front", "MissileLauncher"},
+        {"front", "CargoRockets"},    {"front", "StrikerLauncher"}};
+    for (size_t i = 0; i < loadouts.size(); ++i) {
+        const Handle<VehicleScript> car = Car(loadouts[i].first, loadouts[i].second);
+        // In a ring, facing its middle, where the wall stands.
+        const float angle = static_cast<float>(i) * 45.0f;
+        const Quaternion facing = Quaternion::Euler(0.0f, angle + 180.0f, 0.0f);
+        car->Object().SetPose(Quaternion::Euler(0.0f, angle, 0.0f) * Vector3{0.0f, 0.5f, 40.0f}, facing);
+        cars.push_back(car);
+    }
+    const auto run = [&](float aSeconds) {
+        for (int frame = 0; frame < static_cast<int>(aSeconds * 60.0f); ++frame) {
+            RunFrames(1);
+            for (const Handle<VehicleScript>& car : cars) {
+                car->weapons.ammo.primaryAmmo = car->weapons.ammo.secondaryAmmo = 100;
+                car->weapons.Update(true, true, false);
+            }
+        }
+    };
+    run(10.0f);
+    const int settled = Scene::ObjectCount();
+    run(20.0f);
+    // What was fired is back in its pools: only the pools' growth in use may differ.
+    EXPECT_LT(Scene::ObjectCount(), settled + 60);
+    EXPECT_LT(Projectiles::allProjectiles.size(), 200u);
+    EXPECT_EQ(Lights::freeLights.size() + Lights::inUseLights.size(), 4u);
 }
