@@ -10,7 +10,6 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/Challenge37Script.h"
-#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceComponents.h"
@@ -21,7 +20,6 @@ void Challenge37Script::Initialize() {}
 void Challenge37Script::Reset() {}
 void Challenge37Script::SetState(States /*aState*/) {}
 void Challenge37Script::ResetVehicle() {}
-void GarageMarkerScript::DeActivate() {}
 
 void Interface::ShowPreloader() {}
 bool Interface::GetVisibility() {
@@ -64,6 +62,7 @@ void Interface::ShowResultsFailed() {}
 void Interface::ShowAchievement(int /*anId*/) {}
 void Interface::ShowTrackIntro() {}
 void Interface::SetBars(bool /*aState*/) {}
+void Interface::EndFreeRoam() {}
 
 void RegisterInterfaceComponents() {}
 void RegisterServicesComponents() {}
