@@ -1,7 +1,8 @@
-// Empty bodies for the calls that the start-up, the pause switch and the per-track managers make into the
-// challenges, the interface and the services before those folders define them. With them the game links,
-// starts and reaches its first screen, which stays empty. Each goes as soon as its folder defines the same
-// function: the linker then names this file as the second definition.
+// Empty bodies for the calls that the foundation, the vehicles and the weapons make into the challenges, the
+// interface and the services before those folders define them, and the hooks that give those folders' classes
+// their type information where another folder looks for them. With them the game links, starts and reaches
+// its first screen, which stays empty. Each goes as soon as its folder defines the same function: the linker
+// then names this file as the second definition.
 
 #include "challenges/Achievements.h"
 #include "challenges/ChallengeProgressData.h"
@@ -13,6 +14,10 @@
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceComponents.h"
+#include "interface/InterfaceScript.h"
+#include "interface/PanelScript.h"
+#include "interface/hud/GamePanelScript.h"
+#include "services/RemoteConfigControl.h"
 #include "services/ServicesComponents.h"
 
 // The finale's script: a finale that never starts, and a car whose respawn tells nobody.
@@ -20,6 +25,9 @@ void Challenge37Script::Initialize() {}
 void Challenge37Script::Reset() {}
 void Challenge37Script::SetState(States /*aState*/) {}
 void Challenge37Script::ResetVehicle() {}
+void Challenge37Script::OnCreate() {}
+void Challenge37Script::OnFrame() {}
+void Challenge37Script::OnLateFrame() {}
 
 void Interface::ShowPreloader() {}
 bool Interface::GetVisibility() {
@@ -63,6 +71,30 @@ void Interface::ShowAchievement(int /*anId*/) {}
 void Interface::ShowTrackIntro() {}
 void Interface::SetBars(bool /*aState*/) {}
 void Interface::EndFreeRoam() {}
+
+void InterfaceScript::OnCreate() {}
+void PanelScript::OnEnable() {}
+void PanelScript::OnDisable() {}
+void PanelScript::OnFrame() {}
+void PanelScript::Initialize() {}
+void PanelScript::ShutDown() {}
+void PanelScript::StartSequence() {}
+Routine PanelScript::Sequence() {
+    co_return;
+}
+void PanelScript::SkipSequence() {}
+void PanelScript::LogButton(const std::string& /*aButtonName*/) const {}
+void GamePanelScript::OnFrame() {}
+void GamePanelScript::OnLateFrame() {}
+void GamePanelScript::InitializeSpecific() {}
+void GamePanelScript::ShutDownSpecific() {}
+Routine GamePanelScript::Sequence() {
+    co_return;
+}
+void GamePanelScript::SkipSequence() {}
+
+void RemoteConfigControl::OnCreate() {}
+void RemoteConfigControl::OnStart() {}
 
 void RegisterInterfaceComponents() {}
 void RegisterServicesComponents() {}
