@@ -11,7 +11,6 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/Challenge37Script.h"
-#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceComponents.h"
@@ -29,9 +28,6 @@ void Challenge37Script::ResetVehicle() {}
 void Challenge37Script::OnCreate() {}
 void Challenge37Script::OnFrame() {}
 void Challenge37Script::OnLateFrame() {}
-void GarageMarkerScript::DeActivate() {}
-void GarageMarkerScript::OnCreate() {}
-void GarageMarkerScript::OnFrame() {}
 
 void Interface::ShowPreloader() {}
 bool Interface::GetVisibility() {
@@ -74,6 +70,7 @@ void Interface::ShowResultsFailed() {}
 void Interface::ShowAchievement(int /*anId*/) {}
 void Interface::ShowTrackIntro() {}
 void Interface::SetBars(bool /*aState*/) {}
+void Interface::EndFreeRoam() {}
 
 void InterfaceScript::OnCreate() {}
 void PanelScript::OnEnable() {}
