@@ -30,6 +30,10 @@ void AudioSource::Seek(float aSeconds) {
     ++take;
 }
 
+float AudioSource::Volume() const {
+    return Clamp01(volume);
+}
+
 void AudioSource::SetVolume(float aVolume) {
     volume = Clamp01(aVolume);
 }

@@ -20,8 +20,9 @@ public:
     float PlayTime() const { return static_cast<float>(playTime); }
     void Seek(float aSeconds);
 
-    float Volume() const { return volume; }
-    void SetVolume(float aVolume);  // clamped to 0..1
+    // Clamped to 0..1, also when a scene file gives more.
+    float Volume() const;
+    void SetVolume(float aVolume);
 
     float HeardPitch() const;  // within 0..4
 

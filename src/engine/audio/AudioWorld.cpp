@@ -22,7 +22,7 @@ void AudioWorld::Listen(std::vector<Heard>& aHeard) {
     for (AudioSource* source : playing) {
         if (source->mute || !source->clip || source->HeardPitch() == 0.0f) continue;
         float gain =
-            source->volume * AudioListener::masterVolume * (source->group ? source->group->Gain() : 1.0f);
+            source->Volume() * AudioListener::masterVolume * (source->group ? source->group->Gain() : 1.0f);
         Vector3 direction;
         if (source->positional) {
             if (!ears) continue;

@@ -19,6 +19,7 @@ public:
     // Point and spot lights in one picture; at least 1 and at most 4 are lit.
     static inline int pixelLightCount = 4;
 
-    // Smooths edges wherever the scene is drawn off screen anyway: for image effects and into textures.
+    // Smooths edges wherever the scene is drawn off screen anyway: for image effects and into textures. A
+    // software rasteriser smooths only pictures taken with Graphics::Render, never the screen.
     static inline bool antiAliasing = true;
 };

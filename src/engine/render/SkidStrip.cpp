@@ -15,24 +15,26 @@ void SkidStrip::OnCreate() {
 }
 
 int SkidStrip::AddMark(Vector3 aPosition, Vector3 aNormal, float anIntensity, int aLastIndex) {
+    // The ring's indices depend on its size, so a later change of the field must not reach it.
+    if (count == 0) capacity = std::max(maxMarks, 1);
     Mark mark{aPosition + aNormal * groundClearance, aNormal, {}, Clamp01(anIntensity), -1};
     if (Holds(aLastIndex)) {
-        Mark& last = marks[aLastIndex % maxMarks];
+        Mark& last = marks[aLastIndex % capacity];
         const Vector3 side = Cross(aNormal, mark.position - last.position).Normalized();
         mark.halfWidth = side == Vector3::zero ? last.halfWidth : side * (markWidth * 0.5f);
         mark.previous = aLastIndex;
         if (last.previous < 0) last.halfWidth = mark.halfWidth;
     }
-    if (count < maxMarks) marks.emplace_back();
-    marks[count % maxMarks] = mark;
+    if (count < capacity) marks.emplace_back();
+    marks[count % capacity] = mark;
     return count++;
 }
 
 void SkidStrip::Rebuild() const {
     if (std::exchange(drawnCount, count) == count) return;
     const auto addEdge = [this](int anIndex) {
-        const Mark& mark = marks[anIndex % maxMarks];
-        const float room = static_cast<float>(anIndex - (count - maxMarks)) / static_cast<float>(maxMarks);
+        const Mark& mark = marks[anIndex % capacity];
+        const float room = static_cast<float>(anIndex - (count - capacity)) / static_cast<float>(capacity);
         const Color32 color =
             Color32::From(Color::white.WithAlpha(mark.intensity * Clamp01(room / fadingShare)));
         const auto along = static_cast<float>(anIndex % 2);
@@ -40,8 +42,8 @@ void SkidStrip::Rebuild() const {
         AddVertex(drawn, mark.position - mark.halfWidth, {along, 1.0f}, color);
     };
     ClearForRebuild(drawn);
-    for (int index = std::max(count - maxMarks, 0); index < count; ++index) {
-        const int previous = marks[index % maxMarks].previous;
+    for (int index = std::max(count - capacity, 0); index < count; ++index) {
+        const int previous = marks[index % capacity].previous;
         if (!Holds(previous)) continue;
         addEdge(previous);
         addEdge(index);

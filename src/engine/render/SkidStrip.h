@@ -30,10 +30,11 @@ private:
     };
 
     void OnCreate() override;
-    bool Holds(int anIndex) const { return anIndex >= 0 && anIndex < count && anIndex >= count - maxMarks; }
+    bool Holds(int anIndex) const { return anIndex >= 0 && anIndex < count && anIndex >= count - capacity; }
     void Rebuild() const;
 
-    std::vector<Mark> marks;  // mark n lives at n modulo maxMarks
+    std::vector<Mark> marks;  // mark n lives at n modulo capacity
+    int capacity = 0;         // maxMarks, at the first mark
     int count = 0;
     mutable int drawnCount = 0;
     mutable Mesh drawn;

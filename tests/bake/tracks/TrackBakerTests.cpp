@@ -144,13 +144,23 @@ TEST_F(BakedLoop, NamesMarkersAndDestructiblesAsTheGameReadsThem) {
     EXPECT_TRUE(cameras.back().ends_with(fmt::format("_{}", waypoints - 1)));
 }
 
-TEST_F(BakedLoop, ReportsABadRoadWithItsKey) {
-    const auto bakeWith = [](const char* aPoints) {
-        return ErrorOf([&] { Bake(fmt::format(R"({{"points": {}}})", aPoints)); });
+TEST_F(BakedLoop, ReportsABadRecipeWithItsKey) {
+    constexpr const char* square = R"("points": [[0, 0], [0, 100], [100, 100], [100, 0]])";
+    const struct {
+        std::string recipe, key;
+    } cases[] = {
+        {R"("points": [[0, 0], [0, 100], [100, 100]])", "points"},
+        {R"("points": [[0, 0], [0, 100, -1], [100, 100], [100, 0]])", "points[1]"},
+        {R"("points": [[0, 0], [0, 100, 0, 5], [100, 100], [100, 0]])", "wide"},
+        {fmt::format(R"({}, "waypointSpacing": 0)", square), "waypointSpacing"},
+        {fmt::format(R"({}, "terrain": {{"cell": -4}})", square), "terrain.cell"},
+        {fmt::format(R"({}, "theme": {{"kerb": []}})", square), "theme.kerb"},
+        {fmt::format(R"({}, "pickups": [{{"at": 0.5}}])", square), "type"},
     };
-    EXPECT_NE(bakeWith("[[0, 0], [0, 100], [100, 100]]").find("points"), std::string::npos);
-    EXPECT_NE(bakeWith("[[0, 0], [0, 100, -1], [100, 100], [100, 0]]").find("points[1]"), std::string::npos);
-    EXPECT_NE(bakeWith("[[0, 0], [0, 100, 0, 5], [100, 100], [100, 0]]").find("wide"), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recipe);
+        EXPECT_NE(ErrorOf([&] { Bake("{" + c.recipe + "}"); }).find(c.key), std::string::npos);
+    }
 }
 
 TEST(Centreline, MeasuresACircleAndCutsItEvenly) {

@@ -72,7 +72,8 @@ TEST_F(ExplosionsTest, ExplosionSoundsLeaveOutTheLastVariantAndImpactSoundsDoNot
     // Without the clips on the disk the sources are none; the names are what was asked for.
     const std::vector<std::string> missing = Resources::Missing();
     const auto asked = [&](std::string_view aName) {
-        return std::ranges::any_of(missing, [&](const std::string& anAddress) { return Contains(anAddress, aName); });
+        return std::ranges::any_of(missing,
+                                   [&](const std::string& anAddress) { return Contains(anAddress, aName); });
     };
     EXPECT_TRUE(asked("General/Bang1_SFX"));
     EXPECT_TRUE(asked("General/Bang2_SFX"));

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestSupport.h"
 
@@ -240,4 +241,19 @@ TEST(AudioClock, PlayingFollowsRealTimeWithoutADevice) {
     RunSeconds(0.4f);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_NEAR(source->PlayTime(), 0.3f, 0.02f);
+}
+
+TEST_F(Loopback, AVolumeFromASceneFileIsClampedToo) {
+    folder.Write("Speaker.scene", R"({"objects": [{"name": "Speaker", "components": [
+        {"class": "AudioSource", "volume": 4.0, "loop": true}]}]})");
+    const auto file = SceneFile::Load({folder.Path() / "Speaker.scene", "Speaker", "Speaker"});
+    const Handle<SceneObject> speaker = file->Roots().front()->Instantiate();
+    const Handle<AudioSource> source = speaker->Get<AudioSource>();
+    EXPECT_EQ(source->Volume(), 1.0f);
+
+    source->clip = SineClip(folder, 1.0f);
+    source->Play();
+    const float clamped = Loudness(Listen());
+    source->SetVolume(1.0f);
+    EXPECT_NEAR(Loudness(Listen()), clamped, 1e-3f);
 }

@@ -102,6 +102,15 @@ TEST(SkidStrip, ChainsMarksAndOverwritesTheOldestInABoundedRing) {
     // Continuing from a mark that has been overwritten starts afresh.
     strip->AddMark({9, 0, 0}, Vector3::up, 1.0f, 0);
     EXPECT_EQ(strip->Prepare({}).mesh->TriangleCount(), 12u);
+
+    // The ring keeps its size once it holds marks.
+    strip->maxMarks = 1000;
+    for (int i = 0; i < 20; ++i)
+        last = strip->AddMark({0, 0, static_cast<float>(i)}, Vector3::up, 1.0f, last);
+    EXPECT_EQ(strip->Prepare({}).mesh->TriangleCount(), 14u);
+    strip->maxMarks = 0;
+    strip->AddMark({0, 0, 21}, Vector3::up, 1.0f, last);
+    EXPECT_EQ(strip->Prepare({}).mesh->TriangleCount(), 14u);
 }
 
 TEST(TrailRenderer, FacesTheCameraWhicheverWayItRunsAndFadesBehind) {

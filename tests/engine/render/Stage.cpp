@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include "engine/render/Environment.h"
+
 namespace stage {
 
 Asset<Mesh> Square(float aSize) {
@@ -65,6 +67,30 @@ Color32 Sample(const Image& anImage, float anX, float aY) {
     return anImage.At(
         std::clamp(static_cast<int>(anX * static_cast<float>(anImage.width)), 0, anImage.width - 1),
         std::clamp(static_cast<int>(aY * static_cast<float>(anImage.height)), 0, anImage.height - 1));
+}
+
+Color32 Seen(const Image& anImage, const Camera& aCamera, Vector3 aPoint) {
+    const Vector3 viewport = aCamera.WorldToViewport(aPoint);
+    return Sample(anImage, viewport.x, 1.0f - viewport.y);
+}
+
+Floor::Floor() {
+    Place(Square(60.0f), Plain(Color::gray, Material::Shader::Lit), Vector3::zero,
+          Quaternion::Euler(90, 0, 0));
+    camera->Object().SetPosition({0.0f, 9.0f, -7.0f});
+    camera->Object().LookAt({0.0f, 0.0f, 3.0f});
+}
+
+Handle<Light> MakeLight(Light::Type aType, Vector3 aPosition, Vector3 anAngles) {
+    const Handle<Light> light = SceneObject::Create("Light")->Add<Light>();
+    light->type = aType;
+    light->Object().SetPose(aPosition, Quaternion::Euler(anAngles));
+    return light;
+}
+
+void DimAmbient() {
+    Environment& environment = *SceneObject::Create("Environment")->Add<Environment>();
+    environment.ambientSky = environment.ambientGround = Color{0.1f, 0.1f, 0.1f};
 }
 
 int Brightness(Color32 aColor) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -26,6 +27,20 @@ Handle<Camera> MakeCamera(float aFieldOfView = 60.0f);
 
 // The pixel at a share of the width and height, from the top left, as the picture's rows run.
 Color32 Sample(const Image& anImage, float anX, float aY);
+// Where a world point shows in a picture of that camera.
+Color32 Seen(const Image& anImage, const Camera& aCamera, Vector3 aPoint);
 int Brightness(Color32 aColor);  // r + g + b
+
+constexpr int width = 320, height = 180;  // of most pictures
+
+// A lit grey floor through the origin, seen from above and behind.
+struct Floor {
+    Floor();
+    Handle<Camera> camera = MakeCamera();
+};
+
+Handle<Light> MakeLight(Light::Type aType, Vector3 aPosition, Vector3 anAngles);
+// Lamps then stand out against a faint ambient light.
+void DimAmbient();
 
 }  // namespace stage

@@ -16,6 +16,15 @@ constexpr float cornerTurn = 0.3f;    // degrees a unit, radius about 190, from 
 constexpr float cornerReach = 18.0f;  // how far before and after the bend they run
 constexpr float kerbRise = 0.1f;
 constexpr float wallHeight = 3.5f;
+constexpr float skidTurn = 0.4f;  // degrees a unit, radius about 145, from which bends show rubber
+constexpr float skidStep = 5.0f;
+constexpr float skidTrack = 1.6f;  // between a car's wheels
+constexpr float skidWidth = 0.5f;
+constexpr float skidShift = 0.22f;  // of the road's width, towards the inside
+constexpr float skidLift = 0.03f;
+constexpr float skidDarkness = 0.6f;
+constexpr float distantStretch = 24.0f;  // the far version's stations
+constexpr float distantDegrees = 10.0f;
 
 }  // namespace
 
@@ -148,6 +157,60 @@ Geometry Roadway::Barriers(float aFrom, float aTo) const {
     return barriers;
 }
 
+Geometry Roadway::Distant(float aFrom, float aTo) const {
+    Geometry distant;
+    std::vector<float> stations;
+    for (const float station : line.Stations(distantStretch, distantDegrees)) {
+        if (station > aFrom && station < aTo) stations.push_back(station);
+    }
+    stations.insert(stations.begin(), aFrom);
+    stations.push_back(aTo);
+
+    const auto asphalt = [&](const RoadFrame& aFrame, int) {
+        const float half = aFrame.width * 0.5f;
+        return std::vector<CrossPoint>{{-half, 0, theme.asphalt}, {half, 0, theme.asphalt}};
+    };
+    Sweep(distant, line, stations, asphalt,
+          {.material = materials.road,
+           .mapping = SweepMapping::Road,
+           .tile = theme.roadTile,
+           .roadWidth = 20.0f});
+    // From afar a kerb reads as its first colour, and painted blocks as their paint.
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto verge = [&, side](const RoadFrame& aFrame, int) {
+            const float half = aFrame.width * 0.5f;
+            const bool corner = IsCorner(aFrame.distance);
+            std::vector<CrossPoint> points{{half, 0, corner ? theme.kerb[0] : theme.shoulder},
+                                           {half + profile.kerb, 0, theme.shoulder},
+                                           {profile.Barrier(half), 0, theme.sand[0]},
+                                           {profile.Reach(half), 0, theme.sand[0], 1.0f, profile.drop}};
+            for (CrossPoint& point : points) point.across *= side;
+            if (side < 0.0f) {
+                std::ranges::reverse(points);
+                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
+            }
+            return points;
+        };
+        Sweep(distant, line, stations, verge, {.material = materials.ground, .tile = theme.groundTile});
+        const auto block = [&, side](const RoadFrame& aFrame, int) {
+            const float face = profile.Barrier(aFrame.width * 0.5f);
+            const Color color = IsCorner(aFrame.distance) ? theme.barrier[1] : theme.barrier[0];
+            std::vector<CrossPoint> points{{face, 0, color},
+                                           {face + 0.18f, barrierHeight, color},
+                                           {face + profile.barrierFoot - 0.18f, barrierHeight, color * 0.9f},
+                                           {face + profile.barrierFoot, -0.2f, color}};
+            for (CrossPoint& point : points) point.across *= side;
+            if (side < 0.0f) {
+                std::ranges::reverse(points);
+                for (size_t j = 0; j + 1 < points.size(); ++j) points[j].color = points[j + 1].color;
+            }
+            return points;
+        };
+        Sweep(distant, line, stations, block, {.material = "Matte"});
+    }
+    return distant;
+}
+
 Geometry Roadway::Walls(float aFrom, float aTo) const {
     Geometry walls;
     const std::vector<float> stations = StationsBetween(aFrom, aTo, longestStretch);
@@ -162,6 +225,39 @@ Geometry Roadway::Walls(float aFrom, float aTo) const {
         Sweep(walls, line, stations, face, {.material = "Matte"});
     }
     return walls;
+}
+
+Geometry Roadway::SkidMarks(float aFrom, float aTo) const {
+    Geometry marks;
+    // Rubber darkens the road where tyres scrub through the bends, most on the inside of the tightest, and
+    // fades out as the bend opens.
+    const auto strength = [&](const RoadFrame& aFrame) {
+        const float patch =
+            SmoothStep(0.0f, 1.0f, InverseLerp(0.42f, 0.56f, PerlinNoise(aFrame.distance * 0.03f, 7.37f)));
+        return patch * SmoothStep(0.0f, 1.0f, InverseLerp(skidTurn, skidTurn * 2.0f, std::abs(aFrame.turn)));
+    };
+    std::vector<float> stations;
+    for (float station = aFrom; station < aTo; station += skidStep) stations.push_back(station);
+    stations.push_back(aTo);
+    for (size_t i = 0; i + 1 < stations.size(); ++i) {
+        const RoadFrame back = line.At(stations[i]), front = line.At(stations[i + 1]);
+        if (strength(back) <= 0.0f && strength(front) <= 0.0f) continue;
+        for (const float wheel : {-skidTrack * 0.5f, skidTrack * 0.5f}) {
+            const auto corner = [&](const RoadFrame& aFrame, float aSide, float aDistance) {
+                const float inside = aFrame.turn > 0.0f ? 1.0f : -1.0f;
+                const float across = inside * aFrame.width * skidShift + wheel + aSide * skidWidth * 0.5f;
+                return Vertex{.position = aFrame.At(across, skidLift),
+                              .normal = aFrame.up,
+                              .uv = {across / 20.0f + 0.5f, aDistance / theme.roadTile},
+                              .color = Lerp(theme.asphalt, theme.asphalt * skidDarkness, strength(aFrame))};
+            };
+            const Vertex a = corner(back, -1.0f, stations[i]), b = corner(front, -1.0f, stations[i + 1]),
+                         c = corner(front, 1.0f, stations[i + 1]), d = corner(back, 1.0f, stations[i]);
+            marks.AddTriangle({a, b, c}, materials.road);
+            marks.AddTriangle({a, c, d}, materials.road);
+        }
+    }
+    return marks;
 }
 
 Geometry Roadway::StartLine(float aDistance, float aDepth) const {

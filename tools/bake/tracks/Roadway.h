@@ -39,6 +39,10 @@ public:
     Geometry Surface(float aFrom, float aTo) const;   // asphalt, kerbs, verges and banks
     Geometry Barriers(float aFrom, float aTo) const;  // concrete blocks on both sides
     Geometry Walls(float aFrom, float aTo) const;     // invisible, taller than the barriers
+    // All of the above but the walls, for seeing from afar: coarser, with kerbs and paint in one colour.
+    Geometry Distant(float aFrom, float aTo) const;
+    // Dark rubber through the bends, just above the road.
+    Geometry SkidMarks(float aFrom, float aTo) const;
     // A chequered band across the road, just above it.
     Geometry StartLine(float aDistance, float aDepth) const;
     // A painted box around each grid place.

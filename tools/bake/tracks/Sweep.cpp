@@ -9,11 +9,9 @@ Vector3 PointOf(const RoadFrame& aFrame, const CrossPoint& aPoint) {
     return aFrame.At(aPoint.across, aPoint.up) + Vector3::down * aPoint.drop;
 }
 
-Vector2 UvOf(const SweepStyle& aStyle, const RoadFrame& aFrame, const CrossPoint& aPoint, Vector3 aPosition,
-             float aDistance) {
+Vector2 UvOf(const SweepStyle& aStyle, const CrossPoint& aPoint, Vector3 aPosition, float aDistance) {
     if (aStyle.mapping == SweepMapping::Road)
         return {aPoint.across / aStyle.roadWidth + 0.5f, aDistance / aStyle.tile};
-    (void)aFrame;
     return {aPosition.x / aStyle.tile, aPosition.z / aStyle.tile};
 }
 
@@ -35,7 +33,7 @@ void Sweep(Geometry& aGeometry, const Centreline& aLine, const std::vector<float
             const auto vertex = [&](const RoadFrame& aFrame, const CrossPoint& aPoint, float aDistance) {
                 const Vector3 position = PointOf(aFrame, aPoint);
                 return Vertex{.position = position,
-                              .uv = UvOf(aStyle, aFrame, aPoint, position, aDistance),
+                              .uv = UvOf(aStyle, aPoint, position, aDistance),
                               .color = near[j].color * aPoint.shade};
             };
             // The far station of the last stretch is the lap's end, which is distance 0 again.

@@ -15,6 +15,7 @@ constexpr int farCellFactor = 4;
 constexpr float bedRise = 0.6f;      // of the bed above the banks' lowest edge
 constexpr float blendWidth = 70.0f;  // over which the bed gives way to the dunes
 constexpr float horizonReach = 9000.0f;
+constexpr float skirtDepth = 8.0f;
 
 }  // namespace
 
@@ -98,6 +99,23 @@ Geometry Terrain::Grid(float aLeft, float aBack, float aSize, float aCell) const
                 face(a, b, d), face(b, c, d);
             }
         }
+    }
+    // A skirt hangs from every edge, facing out, to fill the slits where a tile meets one of another detail.
+    const auto skirt = [&](Vector3 aFrom, Vector3 aTo, Vector3 anOutward) {
+        const Vector3 drop = Vector3::down * skirtDepth;
+        Triangle first{Vertex{.position = aFrom}, Vertex{.position = aTo}, Vertex{.position = aTo + drop}};
+        Triangle second{Vertex{.position = aFrom}, Vertex{.position = aTo + drop},
+                        Vertex{.position = aFrom + drop}};
+        for (Triangle* triangle : {&first, &second}) {
+            if (Dot(FaceNormal(*triangle), anOutward) < 0.0f) std::swap((*triangle)[1], (*triangle)[2]);
+            face((*triangle)[0].position, (*triangle)[1].position, (*triangle)[2].position);
+        }
+    };
+    for (int i = 0; i < cells; ++i) {
+        skirt(at(i, 0), at(i + 1, 0), Vector3::back);
+        skirt(at(i, cells), at(i + 1, cells), Vector3::forward);
+        skirt(at(0, i), at(0, i + 1), Vector3::left);
+        skirt(at(cells, i), at(cells, i + 1), Vector3::right);
     }
     return grid;
 }

@@ -17,11 +17,35 @@ namespace {
 
 constexpr float startLineDepth = 2.4f;
 constexpr float terrainFarDistance = 130.0f;
+constexpr float roadFarDistance = 200.0f;
 constexpr float landmarkFarDistance = 2000.0f;
 
 // Drivable ground and what stops the cars: layer 0, with colliders but no bodies.
 Json GroundCollider() {
     return {{"layer", 0}, {"components", Json::array({{{"class", "MeshCollider"}, {"mesh", "."}}})}};
+}
+
+// What the code below divides by or looks up without asking again.
+TrackRecipe Checked(TrackRecipe aRecipe) {
+    const ThemeRecipe& theme = aRecipe.theme;
+    if (theme.kerb.empty()) Raise("theme.kerb: give at least one colour");
+    if (theme.barrier.size() < 2) Raise("theme.barrier: give the plain colour and at least one paint");
+    if (theme.sand.empty()) Raise("theme.sand: give at least one colour");
+    const std::pair<const char*, float> lengths[] = {
+        {"waypointSpacing", aRecipe.waypointSpacing}, {"chunkLength", aRecipe.chunkLength},
+        {"terrain.cell", aRecipe.terrain.cell},       {"terrain.waveLength", aRecipe.terrain.waveLength},
+        {"props.spacing", aRecipe.props.spacing},     {"theme.roadTile", theme.roadTile},
+        {"theme.groundTile", theme.groundTile}};
+    for (const auto& [key, length] : lengths) {
+        if (!(length >= 1.0f)) Raise("{}: give a length of at least 1", key);
+    }
+    for (const DestructibleRecipe& destructible : aRecipe.destructibles) {
+        if (destructible.key.empty()) Raise("destructibles: every group needs a key");
+    }
+    for (const PickupRecipe& pickup : aRecipe.pickups) {
+        if (pickup.type.empty()) Raise("pickups: every pickup needs a type");
+    }
+    return aRecipe;
 }
 
 int ChunkOf(float aDistance, float aLength, int aChunks) {
@@ -31,7 +55,7 @@ int ChunkOf(float aDistance, float aLength, int aChunks) {
 }  // namespace
 
 TrackBaker::TrackBaker(Job& aJob, std::string aName, TrackRecipe aRecipe)
-    : job(aJob), name(std::move(aName)), recipe(std::move(aRecipe)) {}
+    : job(aJob), name(std::move(aName)), recipe(Checked(std::move(aRecipe))) {}
 
 std::string TrackBaker::Address(const std::string& aKind, const std::string& aPart) const {
     return fmt::format("{}/Tracks/{}{}_{}", aKind, name, aPart,
@@ -104,8 +128,9 @@ void TrackBaker::Bake() {
         const Geometry surface = roadway.Surface(from, to);
         ModelNode chunk{.name = fmt::format("RoadChunk{:02}", i),
                         .geometry = surface,
-                        .renderer = {{"castShadows", false}}};
-        chunk.geometry.Add(roadway.Barriers(from, to)).Add(flat[i]);
+                        .farGeometry = roadway.Distant(from, to),
+                        .renderer = {{"castShadows", false}, {"farDistance", roadFarDistance}}};
+        chunk.geometry.Add(roadway.Barriers(from, to)).Add(roadway.SkidMarks(from, to)).Add(flat[i]);
         chunk.children.push_back({.name = fmt::format("RoadGround{:02}", i),
                                   .geometry = surface,
                                   .renderer = false,

@@ -10,6 +10,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/ImageEffectPass.h"
+#include "engine/render/gl/Rasteriser.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShaderSources.h"
 #include "engine/render/gl/SurfacePass.h"
@@ -124,6 +125,7 @@ void DrawCamera(Camera& aCamera, const Destination& aDestination, bool aBackdrop
                   fills ? std::optional(aCamera.background) : std::nullopt);
     UploadViewUniforms(view, shadows);
     surfaces.DrawOpaque(aStatistics);
+    surfaces.ProbeFlares();
     if (drawsSky) DrawSky(view, view.environment.sky->sky);
     surfaces.DrawBlended(aStatistics);
 }
@@ -156,8 +158,10 @@ DrawStatistics DrawCameras(std::span<Camera* const> aCameras, const Destination&
     const Destination resolved = scene ? scene->AsDestination() : aDestination;
     const AlphaUse alphaUse = effects ? AlphaUse::StandingWorld : AlphaUse::Coverage;
 
+    // A software rasteriser smooths only the pictures that are asked for, such as icons: every frame of the
+    // screen would cost more than the scene itself.
     DrawStatistics statistics;
-    if (Quality::antiAliasing && (aSmooth || effects)) {
+    if (Quality::antiAliasing && (aSmooth || (effects && !RasterisesInSoftware()))) {
         const auto samples =
             RenderTarget::Get(Purpose::Multisampled, aDestination.width, aDestination.height);
         statistics = DrawInOrder(aCameras, samples->AsDestination(), alphaUse);

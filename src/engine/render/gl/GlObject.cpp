@@ -13,7 +13,8 @@ const struct {
                   {glGenVertexArrays, glDeleteVertexArrays},
                   {glGenTextures, glDeleteTextures},
                   {glGenFramebuffers, glDeleteFramebuffers},
-                  {glGenRenderbuffers, glDeleteRenderbuffers}};
+                  {glGenRenderbuffers, glDeleteRenderbuffers},
+                  {glGenQueries, glDeleteQueries}};
 
 // Never freed, because static assets still die after everything else.
 auto& Queue() {

@@ -4,7 +4,7 @@
 // deleted when the next picture is drawn.
 class GlObject {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer };
+    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Query };
 
     explicit GlObject(Kind aKind);
     GlObject(const GlObject&) = delete;

@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Rasteriser.h"
 
 namespace {
 constexpr float anisotropy = 8.0f;
@@ -16,8 +17,7 @@ bool DeviceTextHas(GLenum aText, std::string_view aPart) {
 
 // Blending between levels doubles the cost of a fetch in software, and anisotropy stalls it altogether.
 void SetMipmapSampling(bool aRepeats) {
-    static const bool software =
-        DeviceTextHas(GL_RENDERER, "llvmpipe") || DeviceTextHas(GL_RENDERER, "softpipe");
+    const bool software = RasterisesInSoftware();
     static const bool anisotropic = !software && DeviceTextHas(GL_EXTENSIONS, "texture_filter_anisotropic");
     SetSampling(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, aRepeats);
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);

@@ -19,6 +19,9 @@ constexpr float lead = 0.7f;                       // radii by which a cascade l
 constexpr float smallestCaster = 2.5f;             // radius in texels
 constexpr float slopeBias = 2.0f;
 constexpr float constantBias = 4.0f;
+// A caster whose footprint lies this far inside the fine cascade shades only what reads the fine one, even
+// through the coarse one's filter, so the coarse one can leave it out.
+constexpr float wellInside = 0.9f;
 
 // Takes the shadow sphere's depth of -5 to 1, which the surface shader expects, into the clip volume.
 constexpr Affine depthIntoClip{.z = {0.0f, 0.0f, 1.0f / 3.0f}, .origin = {0.0f, 0.0f, 2.0f / 3.0f}};
@@ -115,24 +118,34 @@ ShadowMap::Coverage ShadowMap::Draw(const View& aView, std::span<const Candidate
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(slopeBias, constantBias);
-    coverage.triangles = DrawCascade(1, depthIntoClip * worldToShadow, aView, aCandidates);
 
     coverage.nearCascade = {0.0f, 2.0f, 2.0f, 0.0f};  // which nothing falls into
+    std::optional<Affine> worldToFine;
     if (Quality::shadowCascades > 1) {
         const Sphere fine =
             FitCascade(aView, Quality::shadowDistance * Quality::shadowCascadeSplits[1], size);
         const float zoom = coarse.radius / fine.radius;
         const Vector3 shift = ((coarse.center - fine.center) / fine.radius).WithZ(0.0f);
         coverage.nearCascade = {zoom, shift.x, shift.y, 0.0f};
-        const Affine closer = Affine::From(shift, Quaternion::identity, {zoom, zoom, 1.0f});
-        coverage.triangles += DrawCascade(0, depthIntoClip * closer * worldToShadow, aView, aCandidates);
+        worldToFine =
+            depthIntoClip * Affine::From(shift, Quaternion::identity, {zoom, zoom, 1.0f}) * worldToShadow;
+        coverage.triangles += DrawCascade(0, *worldToFine, aView, aCandidates, std::nullopt);
     }
+    coverage.triangles += DrawCascade(1, depthIntoClip * worldToShadow, aView, aCandidates, worldToFine);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return coverage;
 }
 
 int ShadowMap::DrawCascade(int anIndex, const Affine& aWorldToCascade, const View& aView,
-                           std::span<const Candidate> aCandidates) const {
+                           std::span<const Candidate> aCandidates,
+                           const std::optional<Affine>& aWorldToFiner) const {
+    // The sun looks along z in both, so a caster's footprint is its box's x and y.
+    const auto isWellInside = [&](const Bounds& aBounds) {
+        if (!aWorldToFiner) return false;
+        const Bounds inFiner = aBounds.Transformed(*aWorldToFiner);
+        return std::max(std::abs(inFiner.center.x) + inFiner.extents.x,
+                        std::abs(inFiner.center.y) + inFiner.extents.y) < wellInside;
+    };
     glViewport(anIndex * size, 0, size, size);
     // The coarse cascade cannot show what the detailed meshes would add.
     Viewpoint viewpoint = aView.viewpoint;
@@ -142,7 +155,7 @@ int ShadowMap::DrawCascade(int anIndex, const Affine& aWorldToCascade, const Vie
     for (const auto& [renderer, bounds] : aCandidates) {
         if (!renderer->castShadows) continue;
         const Bounds inCascade = bounds.Transformed(aWorldToCascade);
-        if (!inCascade.Intersects({{}, Vector3::one})) continue;
+        if (!inCascade.Intersects({{}, Vector3::one}) || isWellInside(bounds)) continue;
         if (std::max(inCascade.extents.x, inCascade.extents.y) * static_cast<float>(size / 2) <
             smallestCaster)
             continue;

@@ -30,8 +30,9 @@ public:
 
 private:
     void Allocate(int aSize, bool aSoft);
+    // Leaves out what lies well inside the finer cascade, when there is one.
     int DrawCascade(int anIndex, const Affine& aWorldToCascade, const View& aView,
-                    std::span<const Candidate> aCandidates) const;
+                    std::span<const Candidate> aCandidates, const std::optional<Affine>& aWorldToFiner) const;
 
     GlObject framebuffer{GlObject::Kind::Framebuffer};
     std::optional<GlObject> depth;

@@ -7,6 +7,7 @@
 #include "engine/render/Flare.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/render/Light.h"
+#include "engine/render/gl/FlareOcclusion.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -106,8 +107,9 @@ void SurfacePass::AddFlares() {
         if (!light->flare || !light->flare->material || light->type == Light::Type::Directional) continue;
         const Vector3 position = light->Object().Position();
         if (!view.Sees({position, Vector3::one * light->flare->size.x})) continue;
+        flaredLights.push_back(light);
         const Vector3 toEye = view.viewpoint.position - position;
-        float strength = Clamp01(light->intensity);
+        float strength = Clamp01(light->intensity) * FlareOcclusion::Visibility(view.camera, *light);
         if (light->type == Light::Type::Spot)
             strength *= Clamp01(Dot(toEye.Normalized(), light->Object().Forward()) * 1.5f);
         if (strength <= 0.0f) continue;
@@ -137,6 +139,10 @@ void SurfacePass::DrawOpaque(DrawStatistics& aStatistics) const {
     glDisable(GL_BLEND);
     for (const Item& item : opaque) Draw(item, aStatistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SurfacePass::ProbeFlares() const {
+    if (!flaredLights.empty()) FlareOcclusion::Probe(view, flaredLights);
 }
 
 void SurfacePass::DrawBlended(DrawStatistics& aStatistics) const {

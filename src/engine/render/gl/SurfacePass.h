@@ -8,6 +8,7 @@
 #include "engine/render/gl/Lamps.h"
 #include "engine/render/gl/ShadowMap.h"
 
+class Light;
 class ShaderProgram;
 
 // What a picture's alpha channel holds.
@@ -24,6 +25,8 @@ public:
                 const ShadowMap::Coverage& aShadows, AlphaUse anAlphaUse);
 
     void DrawOpaque(DrawStatistics& aStatistics) const;
+    // Asks whether the lamps with flares can be seen, for the next picture.
+    void ProbeFlares() const;
     void DrawBlended(DrawStatistics& aStatistics) const;
 
 private:
@@ -49,6 +52,7 @@ private:
     bool softShadows;
     std::vector<Item> opaque;
     std::vector<Item> blended;
+    std::vector<const Light*> flaredLights;
 };
 
 // Shared with the shadow map.
