@@ -12,9 +12,14 @@
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
+#include "interface/Interface.h"
 #include "services/ServicesComponents.h"
 
 void Challenges::Create(int /*aChallengeNumber*/) {}
+void Challenges::Create(ChallengeData /*aChallengeData*/) {}
+ChallengeData Challenges::GetChallengeData(int /*aChallengeNumber*/) {
+    return {};
+}
 
 // A race that nobody judges: finishes and kills are not counted, and the developer keys end nothing.
 void Challenges::VehicleFinished(VehicleScript& /*aVehicleScript*/) {}
@@ -50,6 +55,12 @@ Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPo
                                                                    const SceneObject& /*aReferenceObject*/) {
     return nullptr;
 }
+
+// The garage's free roam and the loading page: the pause page's retry and quit lead nowhere yet.
+void Interface::StartFreeRoam() {}
+void Interface::EndFreeRoam() {}
+void Interface::DestroyMarker() {}
+void Interface::ShowLoading(int /*aChallengeIndex*/) {}
 
 void RegisterChallengesComponents() {}
 void RegisterServicesComponents() {}
