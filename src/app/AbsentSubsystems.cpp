@@ -13,7 +13,6 @@
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
-#include "interface/InterfaceComponents.h"
 #include "interface/InterfaceScript.h"
 #include "interface/PanelScript.h"
 #include "interface/hud/GamePanelScript.h"
@@ -29,24 +28,6 @@ void Challenge37Script::OnCreate() {}
 void Challenge37Script::OnFrame() {}
 void Challenge37Script::OnLateFrame() {}
 
-void Interface::ShowPreloader() {}
-bool Interface::GetVisibility() {
-    return true;
-}
-void Interface::SetVisibility(bool /*aState*/) {}
-// No page is ever open, and status messages and the special weapons' view go unseen.
-bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
-    return false;
-}
-void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
-void Interface::ShowGamePanel() {}
-void Interface::HideGamePanel() {}
-void Interface::ShowGameModePanel() {}
-void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
-void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
-StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
-    return {};
-}
 StatusData Interface::ShowStatus(const StatusData& aStatusData) {
     return aStatusData;
 }
@@ -55,7 +36,6 @@ StatusData Interface::GetStatusData(const std::string& aStatus) {
     status.name = aStatus;
     return status;
 }
-void Interface::HideStatus() {}
 // The challenge's sequences go on without their pages, fades, plates and banners.
 void Interface::QuickStart() {}
 void Interface::ShowMainMenu(bool /*aShowTrackOutro*/) {}
@@ -96,5 +76,4 @@ void GamePanelScript::SkipSequence() {}
 void RemoteConfigControl::OnCreate() {}
 void RemoteConfigControl::OnStart() {}
 
-void RegisterInterfaceComponents() {}
 void RegisterServicesComponents() {}
