@@ -58,13 +58,31 @@ int ParseNote(const std::string& aText) {
 }
 
 // A melodic text: one token a step, "." a rest, "-" holding the note before, "|" only for the eye. A note
-// may be a chord ("E3+G3+B3") and end in "!" for an accent or "~" to play softly.
+// may be a chord ("E3+G3+B3") and end in "!" for an accent or "~" to play softly. "token*N" stands for N
+// steps: the token and then N - 1 holds (or rests, after a rest).
 Pattern ReadMelody(const std::string& aText) {
     Pattern pattern;
     std::istringstream tokens(aText);
     std::string token;
     std::vector<size_t> held;  // the hits of the chord now sounding
-    while (tokens >> token) {
+    int more = 0;              // steps still to come of a token written "token*N"
+    std::string word;
+    while (more > 0 || tokens >> word) {
+        if (more > 0) {
+            token = token == "." ? std::string(".") : std::string("-");
+            --more;
+        } else if (const size_t star = word.find('*'); star != std::string::npos) {
+            try {
+                more = std::stoi(word.substr(star + 1)) - 1;
+            } catch (const std::logic_error&) {
+                Raise("step {}: \"{}\" has no count", pattern.steps + 1, word);
+            }
+            if (more < 0 || more > 1024)
+                Raise("step {}: \"{}\" counts 1 to 1024 steps", pattern.steps + 1, word);
+            token = word.substr(0, star);
+        } else {
+            token = word;
+        }
         if (token == "|") continue;
         if (token == "-") {
             if (held.empty()) Raise("step {}: \"-\" holds nothing", pattern.steps + 1);

@@ -69,7 +69,15 @@ std::string Encode(const std::vector<float>& aSamples, int aChannels, int aSampl
         sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
     }
     const sf_count_t frames = sf_count_t(aSamples.size()) / aChannels;
-    const sf_count_t written = sf_writef_float(sound, aSamples.data(), frames);
+    // The Vorbis encoder takes its input a block at a time; one huge write overruns it.
+    constexpr sf_count_t block = 4096;
+    sf_count_t written = 0;
+    while (written < frames) {
+        const sf_count_t count = std::min(block, frames - written);
+        const sf_count_t done = sf_writef_float(sound, aSamples.data() + written * aChannels, count);
+        written += done;
+        if (done != count) break;
+    }
     sf_close(sound);
     if (written != frames) Raise("libsndfile wrote {} of {} frames", written, frames);
     return std::move(file.bytes);
