@@ -14,7 +14,6 @@
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceComponents.h"
-#include "services/ServicesComponents.h"
 
 void Challenges::Create(int /*aChallengeNumber*/) {}
 
@@ -75,4 +74,3 @@ void Interface::HideStatus() {}
 
 void RegisterChallengesComponents() {}
 void RegisterInterfaceComponents() {}
-void RegisterServicesComponents() {}
