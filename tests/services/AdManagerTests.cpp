@@ -15,6 +15,8 @@ using Events = AdMediation::Events;
 class AdFacadeTest : public ServicesTest {
 protected:
     AdFacadeTest() {
+        folder.Write("services.json", R"({"adKey": "key-from-settings", "interstitialUnit": "inter-unit",
+                                          "rewardedUnit": "reward-unit"})");
         Services::ads = ads;
         remote = Switches();
         const Handle<SceneObject> object = SceneObject::Create("Ads");
@@ -170,6 +172,14 @@ TEST_F(AdFacadeTest, FailedLoadsAreRetriedLaterAndASuccessResetsTheDelay) {
     EXPECT_EQ(loads.size(), before + 2);
     ads->Raise(Units::Rewarded, Events::LoadFailed);
     EXPECT_EQ(mediation->RetryAttemptReward(), 1);
+}
+
+TEST_F(AdFacadeTest, TheKeyAndTheUnitsComeFromTheSettingsAndNeverReachTheLog) {
+    EXPECT_EQ(ads->key, "key-from-settings");
+    EXPECT_EQ(ads->unitIds[Units::Interstitial], "inter-unit");
+    EXPECT_EQ(ads->unitIds[Units::Rewarded], "reward-unit");
+    EXPECT_EQ(ads->unitIds[Units::AppOpen], "");
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("-unit"), std::string::npos) << line;
 }
 
 TEST_F(AdFacadeTest, NoBannerForTheRunWhenItsSwitchWasOffAtSetUp) {

@@ -21,7 +21,8 @@
 // the test raises them, as from the network, on the main thread.
 class ScriptedAds : public AdMediation {
 public:
-    void Initialize(const std::string&, std::function<void()> anOnDone) override {
+    void Initialize(const std::string& aKey, std::function<void()> anOnDone) override {
+        key = aKey;
         MainThread::Post([this, anOnDone] {
             initialized = true;
             anOnDone();
@@ -29,8 +30,9 @@ public:
     }
     bool IsInitialized() const override { return initialized; }
     void Subscribe(Units aUnit, Listener aListener) override { listeners[aUnit] = std::move(aListener); }
-    void Load(Units aUnit, const std::string&) override {
+    void Load(Units aUnit, const std::string& aUnitId) override {
         ++loads[aUnit];
+        unitIds[aUnit] = aUnitId;
         loadTimes[aUnit].push_back(Time::Now());
     }
     bool IsReady(Units aUnit) const override { return ready.contains(aUnit) && ready.at(aUnit); }
@@ -49,6 +51,8 @@ public:
     }
 
     bool initialized = false;
+    std::string key;
+    std::map<Units, std::string> unitIds;
     std::map<Units, Listener> listeners;
     std::map<Units, int> loads, shows;
     std::map<Units, std::vector<float>> loadTimes;
