@@ -1,0 +1,16 @@
+#include "challenges/ChallengesComponents.h"
+
+#include "challenges/ChallengeScript.h"
+#include "challenges/destructibles/DestructibleScript.h"
+#include "challenges/garage/Track0Manager.h"
+#include "challenges/pickups/PickUpScript.h"
+#include "challenges/tracks/MovePack.h"
+#include "challenges/tracks/TrackIntro.h"
+#include "challenges/tracks/TrackOutro.h"
+#include "challenges/tracks/TrackScript.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterChallengesComponents() {
+    ComponentRegistry::Add<ChallengeScript, TrackScript, TrackIntro, TrackOutro, DestructibleScript,
+                           PickUpScript, Track0Manager, WaypointPath, MovePack>();
+}
