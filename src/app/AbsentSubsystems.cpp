@@ -16,9 +16,6 @@
 #include "interface/InterfaceScript.h"
 #include "interface/PanelScript.h"
 #include "interface/hud/GamePanelScript.h"
-#include "services/RemoteConfigControl.h"
-#include "services/ServicesComponents.h"
-
 // The finale's script: a finale that never starts, and a car whose respawn tells nobody.
 void Challenge37Script::Initialize() {}
 void Challenge37Script::Reset() {}
@@ -73,7 +70,3 @@ Routine GamePanelScript::Sequence() {
 }
 void GamePanelScript::SkipSequence() {}
 
-void RemoteConfigControl::OnCreate() {}
-void RemoteConfigControl::OnStart() {}
-
-void RegisterServicesComponents() {}
