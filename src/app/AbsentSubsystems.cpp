@@ -12,8 +12,6 @@
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
-#include "interface/Interface.h"
-#include "interface/InterfaceComponents.h"
 #include "services/ServicesComponents.h"
 
 void Challenges::Create(int /*aChallengeNumber*/) {}
@@ -53,26 +51,5 @@ Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPo
     return nullptr;
 }
 
-void Interface::ShowPreloader() {}
-bool Interface::GetVisibility() {
-    return true;
-}
-void Interface::SetVisibility(bool /*aState*/) {}
-// No page is ever open, and status messages and the special weapons' view go unseen.
-bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
-    return false;
-}
-void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
-void Interface::ShowGamePanel() {}
-void Interface::HideGamePanel() {}
-void Interface::ShowGameModePanel() {}
-void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
-void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
-StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
-    return {};
-}
-void Interface::HideStatus() {}
-
 void RegisterChallengesComponents() {}
-void RegisterInterfaceComponents() {}
 void RegisterServicesComponents() {}

@@ -1,0 +1,4 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "interface/InterfaceComponents.h"
+
+void RegisterHudComponents() {}
