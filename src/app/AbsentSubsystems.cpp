@@ -11,102 +11,25 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/Challenge37Script.h"
-#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
-#include "interface/InterfaceComponents.h"
 #include "interface/InterfaceScript.h"
 #include "interface/PanelScript.h"
 #include "interface/hud/GamePanelScript.h"
-#include "services/RemoteConfigControl.h"
-#include "services/ServicesComponents.h"
-
-void Challenges::Create(int /*aChallengeNumber*/) {}
-
-// A race that nobody judges: finishes and kills are not counted, and the developer keys end nothing.
-void Challenges::VehicleFinished(VehicleScript& /*aVehicleScript*/) {}
-void Challenges::VehicleDestroyed(VehicleScript* /*aDestroyedByVehicleScript*/,
-                                  VehicleScript& /*aDestroyedVehicleScript*/) {}
-void Challenges::EndChallenge() {}
-void Challenges::CheatEndChallengeVictory() {}
-void Challenges::CheatEndChallengeDefeat() {}
-bool ChallengeProgressData::IsBossBattleOver() {
-    return false;
-}
-void Achievements::UpdateAchievement(std::string_view /*anAchievementName*/, int /*anAmount*/) {}
+// The finale's script: a finale that never starts, and a car whose respawn tells nobody.
+void Challenge37Script::Initialize() {}
+void Challenge37Script::Reset() {}
+void Challenge37Script::SetState(States /*aState*/) {}
 void Challenge37Script::ResetVehicle() {}
 void Challenge37Script::OnCreate() {}
 void Challenge37Script::OnFrame() {}
 void Challenge37Script::OnLateFrame() {}
-void GarageMarkerScript::DeActivate() {}
-void GarageMarkerScript::OnCreate() {}
-void GarageMarkerScript::OnFrame() {}
 
-void Destructibles::Initialize() {}
-void Destructibles::Reset() {}
-void PickUps::Initialize() {}
-void PickUps::Reset() {}
+// The challenge's sequences go on without their pages, fades, plates and banners.
+void Interface::QuickStart() {}
+void Interface::ShowAchievement(int /*anId*/) {}
+void Interface::EndFreeRoam() {}
 
-// Scenery that cannot yet be hit: no damage reaches it and it never dies.
-bool Breakable::Damage(const DamageData& /*aDamageData*/) {
-    return false;
-}
-bool Breakable::Die(const DamageData& /*aDamageData*/) {
-    return false;
-}
-void DestructibleScript::DestroyDestructible() {}
-void DestructibleScript::OnFrame() {}
-void DestructibleScript::OnContactBegin(const Contact& /*aContact*/) {}
-void DestructibleScript::Explode() {}
-Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPosition*/,
-                                                                   const SceneObject& /*aReferenceObject*/) {
-    return nullptr;
-}
-
-void Interface::ShowPreloader() {}
-bool Interface::GetVisibility() {
-    return true;
-}
-void Interface::SetVisibility(bool /*aState*/) {}
-// No page is ever open, and status messages and the special weapons' view go unseen.
-bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
-    return false;
-}
-void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
-void Interface::ShowGamePanel() {}
-void Interface::HideGamePanel() {}
-void Interface::ShowGameModePanel() {}
-void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
-void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
-StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
-    return {};
-}
-void Interface::HideStatus() {}
-
-void InterfaceScript::OnCreate() {}
-void PanelScript::OnEnable() {}
-void PanelScript::OnDisable() {}
-void PanelScript::OnFrame() {}
-void PanelScript::Initialize() {}
-void PanelScript::ShutDown() {}
-void PanelScript::StartSequence() {}
-Routine PanelScript::Sequence() {
-    co_return;
-}
-void PanelScript::SkipSequence() {}
-void PanelScript::LogButton(const std::string& /*aButtonName*/) const {}
-void GamePanelScript::OnFrame() {}
-void GamePanelScript::OnLateFrame() {}
-void GamePanelScript::InitializeSpecific() {}
-void GamePanelScript::ShutDownSpecific() {}
-Routine GamePanelScript::Sequence() {
-    co_return;
-}
-void GamePanelScript::SkipSequence() {}
-
-void RemoteConfigControl::OnCreate() {}
-void RemoteConfigControl::OnStart() {}
-
-void RegisterChallengesComponents() {}
-void RegisterInterfaceComponents() {}
-void RegisterServicesComponents() {}
+void Interface::DestroyMarker() {}
+void Interface::StartFreeRoam() {}
+void Interface::ShowLoading(int /*aChallengeIndex*/) {}
