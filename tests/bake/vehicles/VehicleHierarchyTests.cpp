@@ -188,6 +188,10 @@ TEST_P(BakedVehicles, HaveTheObjectsTheGameLooksUp) {
         }
     }
 
+    // Without these the loadout has nowhere to go.
+    for (const char* mount : {"FrontWeapon1", "LeftWeapon1", "RightWeapon1", "RearWeapon1"})
+        EXPECT_TRUE(body->FindDescendant(name + mount + "_Dummy")) << mount;
+
     for (const Part& part : vehicle.parts) {
         const Handle<SceneObject> found = root->FindDescendant(part.name);
         ASSERT_TRUE(found) << part.name;
