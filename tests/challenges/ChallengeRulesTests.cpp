@@ -113,6 +113,17 @@ TEST_F(ChallengeRulesTest, ABossFightIsWonOnlyWhileTimeIsLeft) {
     EXPECT_EQ(Challenges::GetStars(3), 3);
 }
 
+TEST_F(ChallengeRulesTest, TheBossClockStopsAtNoughtAndLosesTheFightAtOnce) {
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Boss;
+    Challenges::currentChallengeData.challengeState = ChallengeStates::Active;
+    Challenges::currentChallengeData.defaultTimeAsSeconds = 0.3f;
+    RunFrames(1, 0.5f);  // the frame whose time the clock takes
+    Challenges::currentChallengeProgressData.UpdateBossTimer();
+    EXPECT_EQ(Challenges::currentChallengeData.defaultTimeAsSeconds, 0.0f);
+    EXPECT_EQ(Challenges::currentChallengeProgressData.state, ChallengeProgressData::States::Defeat);
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
+}
+
 TEST_F(ChallengeRulesTest, ADailyWinDoublesExperienceNotMoneyAndMarksOnlyItsOwnSlot) {
     AddAchievement("PACKRAT", 11, 100);
     ChallengeData& challenge = Challenges::currentChallengeData;
