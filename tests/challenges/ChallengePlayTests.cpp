@@ -2,6 +2,7 @@
 #include "challenges/Achievements.h"
 #include "combat/damage/DamageData.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "foundation/User.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -173,6 +174,27 @@ TEST_F(ChallengePlayTest, RetryingAtAnyMomentLeavesNothingOfTheOldRun) {
     EXPECT_EQ(Challenges::currentChallengeProgressData.playersBuilt, 1);
     EXPECT_EQ(Vehicles::allVehicles.size(), 2u);
     EXPECT_EQ(log.Count("Hide results"), 0);
+}
+
+TEST_F(ChallengePlayTest, RetryingDuringASlowMotionDeathStartsTheNewRunAtFullSpeed) {
+    const auto teamBattle = [](ChallengeData& aChallenge) {
+        AgainstOne(aChallenge, "A7AI1");
+        aChallenge.takeDowns = 3;
+    };
+    Play(2, teamBattle);
+    ASSERT_TRUE(RunUntilActive());
+    RunSeconds(6.0f);
+    Kill(*Vehicles::currentVehicle, FirstAI());
+    RunFrames(5);
+    ASSERT_LT(Time::Scale(), 1.0f);  // the destruction is being shown
+
+    Play(2, teamBattle);
+    ASSERT_TRUE(RunUntilActive());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(Challenges::currentChallengeProgressData.AITakeDowns, 0);
+    RunSeconds(10.0f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
 }
 
 TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAsLargeAsOne) {
