@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "ChallengePlayFixture.h"
 #include "challenges/Achievements.h"
 #include "combat/damage/DamageData.h"
@@ -17,6 +21,14 @@ void Kill(VehicleScript& aVictim, VehicleScript& aKiller) {
     hit.target = &aVictim.Object();
     hit.damage = 1.0e6f;
     aVictim.Damage(hit);
+}
+
+// What the process holds in memory, from the kernel's own count.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 int ProgressOf(std::string_view anAchievement) {
@@ -197,13 +209,19 @@ TEST_F(ChallengePlayTest, RetryingDuringASlowMotionDeathStartsTheNewRunAtFullSpe
     EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
 }
 
-TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAsLargeAsOne) {
+TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAndTheMemoryAsLargeAsAFew) {
     int objectsAfterFirst = 0;
+    long memoryAfterFew = 0;
     for (int load = 1; load <= 50; ++load) {
         Play(1, [](ChallengeData& aChallenge) { AgainstOne(aChallenge, "A7AI1"); });
         ASSERT_TRUE(RunUntilActive()) << load;
         RunFrames(30);
         if (load == 2) objectsAfterFirst = Scene::ObjectCount();
+        // The allocator keeps some pages back once it has them, so the first loads may still grow it.
+        if (load == 10) memoryAfterFew = ResidentKilobytes();
     }
     EXPECT_EQ(Scene::ObjectCount(), objectsAfterFirst);
+    RecordProperty("residentGrowthKB", std::to_string(ResidentKilobytes() - memoryAfterFew));
+    // Forty more loads, each of which builds some thousand objects and meshes, may not add 4 MB.
+    EXPECT_LT(ResidentKilobytes() - memoryAfterFew, 4096);
 }
