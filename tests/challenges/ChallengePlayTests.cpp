@@ -60,6 +60,8 @@ TEST_F(ChallengePlayTest, ARaceDrivenAloneIsWonInFirstPlaceAndPaysIntoTheProfile
         aChallenge.awards.vehicle.clear();
     });
     ASSERT_TRUE(RunUntilActive());
+    // Fifth, as the race page last saw it before a steered special closed it: the finish must not trust that.
+    Vehicles::currentVehicle->race.position = 5;
     ASSERT_TRUE(RunUntilFinished(150.0f));
     // The whole lap was driven: the line is about 2000 units long.
     EXPECT_GT(Vehicles::currentVehicle->race.timer, 25.0f);
