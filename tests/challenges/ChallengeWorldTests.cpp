@@ -5,6 +5,7 @@
 #include "challenges/pickups/PickUpScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "challenges/tracks/Tracks.h"
+#include "combat/damage/DamageData.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -145,4 +146,35 @@ TEST_F(ChallengePlayTest, AScenerysDeathByContactBreaksItOnceAndTheQueriesSkipIt
     EXPECT_NE(Destructibles::GetClosestTarget(far), nearest);
     RunFrames(1);
     EXPECT_FALSE(nearest);
+}
+
+TEST_F(ChallengePlayTest, ShotSceneryExplodesOnceWhileTheIndestructibleIgnoresEveryHit) {
+    Play(1, AgainstOne);
+    ASSERT_TRUE(RunUntilActive());
+    const Handle<DestructibleScript> barrel = Destructibles::GetClosestTarget({25.9f, 0.0f, 230.7f});
+    ASSERT_TRUE(barrel);
+    ASSERT_EQ(barrel->data.name, "Barrel");
+    const Handle<DestructibleScript> crate = Destructibles::GetClosestTarget({5000.0f, 0.0f, -5000.0f});
+    ASSERT_TRUE(crate);
+    crate->data.health = DestructibleData::indestructible;
+
+    DamageData hit;
+    hit.type = DamageTypes::Area;
+    hit.damage = barrel->data.health + 1.0f;
+    EXPECT_FALSE(crate->Damage(hit));
+    EXPECT_FALSE(crate->Destroyed());
+    const int before = Scene::ObjectCount();
+    EXPECT_TRUE(barrel->Damage(hit));
+    EXPECT_TRUE(barrel->Destroyed());
+    EXPECT_GT(Scene::ObjectCount(), before);  // the blast
+    EXPECT_FALSE(barrel->Damage(hit));
+    // The automatic guns look past what cannot break; the other queries still see it.
+    const Vector3 cratePosition = crate->Object().Position();
+    const Handle<SceneObject> gunner = SceneObject::Create("Gunner");
+    gunner->SetPosition(cratePosition - Vector3::forward * 3.0f);
+    EXPECT_NE(Destructibles::GetClosestTargetAutoGuns(cratePosition, *gunner), crate);
+    EXPECT_EQ(Destructibles::GetClosestTarget(cratePosition), crate);
+    RunFrames(1);
+    EXPECT_FALSE(barrel);
+    EXPECT_TRUE(crate);
 }
