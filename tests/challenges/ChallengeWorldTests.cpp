@@ -178,3 +178,22 @@ TEST_F(ChallengePlayTest, ShotSceneryExplodesOnceWhileTheIndestructibleIgnoresEv
     EXPECT_FALSE(barrel);
     EXPECT_TRUE(crate);
 }
+
+TEST_F(ChallengePlayTest, ACrateKnockedByACarTumblesOnAsATargetUntilItIsCleared) {
+    Play(1, AgainstOne);
+    ASSERT_TRUE(RunUntilActive());
+    const Handle<DestructibleScript> crate = Destructibles::GetClosestTarget({5000.0f, 0.0f, -5000.0f});
+    ASSERT_TRUE(crate);
+    ASSERT_EQ(crate->data.onCollision, DestructibleCollisionEffects::DelayedDie);
+    Contact contact;
+    contact.colliderObject = &Vehicles::currentVehicle->Object();
+    contact.object = contact.colliderObject;
+    ContactListener& listener = *crate;
+    listener.OnContactBegin(contact);
+    EXPECT_FALSE(crate->Destroyed());
+    RunSeconds(2.5f);
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(Destructibles::GetClosestTarget(crate->Object().Position()), crate);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(crate);
+}
