@@ -54,6 +54,10 @@ TEST_F(ChallengePlayTest, Track1IsDressedWithItsDestructiblesAndPickups) {
     // Challenge 1 offers the first of the three packages.
     EXPECT_EQ(PickUpsOf(PickUpTypes::HiddenPackage).size(), 1u);
     EXPECT_EQ(Tracks::currentTrackData.waypoints.size(), 199u);
+    // The grid's markers stand on their tails; the cars they place face down the road, on their wheels.
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    EXPECT_GT(Dot(car.Forward(), Tracks::currentTrackData.waypoints.front().direction), 0.9f);
+    EXPECT_GT(car.Up().y, 0.95f);
     for (const Handle<PickUpScript>& pickUp : PickUps::allPickUps) {
         SCOPED_TRACE(pickUp->Object().Name());
         // Each floats its offset above the ground under its marker.
