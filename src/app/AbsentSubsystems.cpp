@@ -1,7 +1,8 @@
-// Empty bodies for the calls that the start-up, the pause switch and the per-track managers make into the
-// challenges, the interface and the services before those folders define them. With them the game links,
-// starts and reaches its first screen, which stays empty. Each goes as soon as its folder defines the same
-// function: the linker then names this file as the second definition.
+// Empty bodies for the calls that the foundation, the vehicles and the weapons make into the challenges, the
+// interface and the services before those folders define them, and the hooks that give those folders' classes
+// their type information where another folder looks for them. With them the game links, starts and reaches
+// its first screen, which stays empty. Each goes as soon as its folder defines the same function: the linker
+// then names this file as the second definition.
 
 #include "challenges/Achievements.h"
 #include "challenges/ChallengeProgressData.h"
@@ -10,69 +11,62 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/Challenge37Script.h"
-#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
-#include "interface/InterfaceComponents.h"
-#include "services/ServicesComponents.h"
-
-void Challenges::Create(int /*aChallengeNumber*/) {}
-
-// A race that nobody judges: finishes and kills are not counted, and the developer keys end nothing.
-void Challenges::VehicleFinished(VehicleScript& /*aVehicleScript*/) {}
-void Challenges::VehicleDestroyed(VehicleScript* /*aDestroyedByVehicleScript*/,
-                                  VehicleScript& /*aDestroyedVehicleScript*/) {}
-void Challenges::EndChallenge() {}
-void Challenges::CheatEndChallengeVictory() {}
-void Challenges::CheatEndChallengeDefeat() {}
-bool ChallengeProgressData::IsBossBattleOver() {
-    return false;
-}
-void Achievements::UpdateAchievement(std::string_view /*anAchievementName*/, int /*anAmount*/) {}
+#include "interface/InterfaceScript.h"
+#include "interface/PanelScript.h"
+#include "interface/hud/GamePanelScript.h"
+// The finale's script: a finale that never starts, and a car whose respawn tells nobody.
+void Challenge37Script::Initialize() {}
+void Challenge37Script::Reset() {}
+void Challenge37Script::SetState(States /*aState*/) {}
 void Challenge37Script::ResetVehicle() {}
-void GarageMarkerScript::DeActivate() {}
+void Challenge37Script::OnCreate() {}
+void Challenge37Script::OnFrame() {}
+void Challenge37Script::OnLateFrame() {}
 
-void Destructibles::Initialize() {}
-void Destructibles::Reset() {}
-void PickUps::Initialize() {}
-void PickUps::Reset() {}
-
-// Scenery that cannot yet be hit: no damage reaches it and it never dies.
-bool Breakable::Damage(const DamageData& /*aDamageData*/) {
-    return false;
+StatusData Interface::ShowStatus(const StatusData& aStatusData) {
+    return aStatusData;
 }
-bool Breakable::Die(const DamageData& /*aDamageData*/) {
-    return false;
+StatusData Interface::GetStatusData(const std::string& aStatus) {
+    StatusData status;
+    status.name = aStatus;
+    return status;
 }
-void DestructibleScript::DestroyDestructible() {}
-void DestructibleScript::OnFrame() {}
-void DestructibleScript::OnContactBegin(const Contact& /*aContact*/) {}
-void DestructibleScript::Explode() {}
-Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPosition*/,
-                                                                   const SceneObject& /*aReferenceObject*/) {
+// The challenge's sequences go on without their pages, fades, plates and banners.
+void Interface::QuickStart() {}
+void Interface::ShowMainMenu(bool /*aShowTrackOutro*/) {}
+void Interface::Fade(std::string_view /*aFadeName*/, FadeEndDelegate /*aDelegate*/) {}
+void Interface::CountDown(int /*aSecond*/) {}
+void Interface::WeaponsCountDown(int /*aSecond*/) {}
+Handle<SceneObject> Interface::SetPanelActive(std::string_view /*aPanelName*/, bool /*aState*/) {
     return nullptr;
 }
+void Interface::ShowResultsVictory() {}
+void Interface::ShowResultsFailed() {}
+void Interface::ShowAchievement(int /*anId*/) {}
+void Interface::ShowTrackIntro() {}
+void Interface::SetBars(bool /*aState*/) {}
+void Interface::EndFreeRoam() {}
 
-void Interface::ShowPreloader() {}
-bool Interface::GetVisibility() {
-    return true;
+void InterfaceScript::OnCreate() {}
+void PanelScript::OnEnable() {}
+void PanelScript::OnDisable() {}
+void PanelScript::OnFrame() {}
+void PanelScript::Initialize() {}
+void PanelScript::ShutDown() {}
+void PanelScript::StartSequence() {}
+Routine PanelScript::Sequence() {
+    co_return;
 }
-void Interface::SetVisibility(bool /*aState*/) {}
-// No page is ever open, and status messages and the special weapons' view go unseen.
-bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
-    return false;
+void PanelScript::SkipSequence() {}
+void PanelScript::LogButton(const std::string& /*aButtonName*/) const {}
+void GamePanelScript::OnFrame() {}
+void GamePanelScript::OnLateFrame() {}
+void GamePanelScript::InitializeSpecific() {}
+void GamePanelScript::ShutDownSpecific() {}
+Routine GamePanelScript::Sequence() {
+    co_return;
 }
-void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
-void Interface::ShowGamePanel() {}
-void Interface::HideGamePanel() {}
-void Interface::ShowGameModePanel() {}
-void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
-void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
-StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
-    return {};
-}
-void Interface::HideStatus() {}
+void GamePanelScript::SkipSequence() {}
 
-void RegisterChallengesComponents() {}
-void RegisterInterfaceComponents() {}
-void RegisterServicesComponents() {}

@@ -39,7 +39,7 @@ void HorseScript::SetupBody() {
     SceneObject& self = Object();
     bodyCollider = self.Add<CapsuleCollider>();
     bodyCollider->SetCapsule({0.0f, 1.0f, 0.5f}, 0.55f, 2.0f);
-    bodyCollider->SetMaterial(LoadPhysicsMaterial(IsDrivenBy(Vehicles::Controller::User) || !data.isAI));
+    bodyCollider->SetMaterial(LoadPhysicsMaterial(!data.isAI));
     data.collider = bodyCollider;
     rigidBody = self.Add<RigidBody>();
     rigidBody->SetKinematic(true);
@@ -95,6 +95,14 @@ void HorseScript::SetupMotor() {
     motor->maxBackwardsSpeed = settings.maxSpeed * 0.5f;
     motor->gravity = std::abs(Physics::Gravity().y);
     motor->jumpHeight = jumpHeight;
+}
+
+void HorseScript::KeepCapsulesApart() {
+    // The walking capsule would otherwise stand stuck inside the body's own, which takes the hits. The
+    // engine forgets the pair whenever the horse is hidden, as it is while it waits to respawn.
+    if (capsulesApart || !characterController || !bodyCollider) return;
+    Physics::IgnoreCollision(*characterController, *bodyCollider);
+    capsulesApart = true;
 }
 
 void HorseScript::SetupEffects() {

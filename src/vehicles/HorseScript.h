@@ -58,6 +58,8 @@ private:
     void SetupSkin();
     void SetupMotor();
     void SetupEffects();
+    void KeepCapsulesApart();
+    void OnDisable() override { capsulesApart = false; }
 
     void CarryWeapons();
     void ReadUser();
@@ -71,5 +73,5 @@ private:
     Handle<SkinnedMeshRenderer> meshRenderer;
     Handle<CapsuleCollider> bodyCollider;
     int reParentWeapons = 1;  // frames before the weapons go onto the spine
-    bool relocateReleased = true;
+    bool capsulesApart = false;
 };

@@ -24,6 +24,7 @@ constexpr Vector3 groundRayOffset{1.0f, 1.0f, 1.0f};
 
 void HorseScript::UpdateSpecific() {
     if (Game::state.paused) return;
+    KeepCapsulesApart();
     CarryWeapons();
 
     const Vector3 velocity = motor ? motor->velocity : Vector3::zero;

@@ -11,7 +11,8 @@ class Camera;
 class Dictionary;
 
 // Moves one camera in the mode that its record names, after everything else has moved. Starting a mode
-// replaces that mode's record and leaves the others as they were. Each mode has its own source file.
+// replaces that mode's record and leaves the others as they were. Each mode has its own source file; the
+// race view's moving parts are ChaseRig. The mimic mode alone moves in the physics step.
 class CameraScript final : public Behaviour {
 public:
     void Initialize(std::shared_ptr<CameraData> aCameraData);

@@ -159,11 +159,8 @@ void Cameras::AddShake(Vector3 aPosition, float aDuration, Vector3 aDirection, f
     }
 }
 
-void Cameras::SetImageEffects(SceneObject* aCamera, bool /*aState*/) {
-    // The engine renders no depth texture that could be switched off, so there is nothing to do beyond the
-    // guards.
-    (void)aCamera;
-}
+// Switching the effects off would stop the depth texture, which this renderer never makes on its own.
+void Cameras::SetImageEffects(SceneObject* /*aCamera*/, bool /*aState*/) {}
 
 void Cameras::SetAmbientOcclusion(GraphicsData::AmbientOcclusionSettings aState) {
     SetAmbientOcclusion(activeCamera.Get(), aState);

@@ -20,7 +20,7 @@ void DrillHeadCollisionScript::Initialize(VehicleScript& aVehicleScript) {
     meshCollider = head.Add<MeshCollider>();
     meshCollider->SetConvex(true);
     if (const Handle<MeshRenderer> renderer = head.Get<MeshRenderer>()) meshCollider->SetMesh(renderer->mesh);
-    if (aVehicleScript.data.collider) Physics::IgnoreCollision(*meshCollider, *aVehicleScript.data.collider);
+    KeepClearOfOwnCar();
 
     rigidBody = head.Add<RigidBody>();
     rigidBody->useGravity = false;
@@ -30,8 +30,16 @@ void DrillHeadCollisionScript::Initialize(VehicleScript& aVehicleScript) {
     if (bump) bump->minDistance = 0.0f;
 }
 
+void DrillHeadCollisionScript::KeepClearOfOwnCar() {
+    // The engine forgets the pair whenever the car is hidden, as it is while it waits to respawn.
+    if (clearOfOwnCar || !meshCollider || !vehicleScript || !vehicleScript->data.collider) return;
+    Physics::IgnoreCollision(*meshCollider, *vehicleScript->data.collider);
+    clearOfOwnCar = true;
+}
+
 void DrillHeadCollisionScript::OnPhysicsStep() {
     if (!vehicleScript) return;
+    KeepClearOfOwnCar();
     SceneObject& head = Object();
     head.SetLocalPosition(localPosition);
     head.SetLocalRotation(localRotation);

@@ -30,6 +30,11 @@ void RollingPartsScript::Initialize(VehicleScript& aVehicleScript) {
     InitializeSpecific();
 }
 
+void RollingPartsScript::OnCreate() {
+    if (vehicleScript) return;
+    if (const Handle<VehicleScript> vehicle = Object().GetInParents<VehicleScript>()) Initialize(*vehicle);
+}
+
 void RollingPartsScript::OnFrame() {
     if (!vehicleScript) return;
     const Design& design = Plan();

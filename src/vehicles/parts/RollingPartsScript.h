@@ -37,6 +37,8 @@ protected:
 
 private:
     int Order() const override { return HookOrder::vehicles; }
+    // Added by name to a car, it finds that car itself unless it was given one.
+    void OnCreate() final;
     void OnFrame() final;
 
     Asset<Material> trackMaterial;
