@@ -25,48 +25,11 @@ void Challenge37Script::OnCreate() {}
 void Challenge37Script::OnFrame() {}
 void Challenge37Script::OnLateFrame() {}
 
-StatusData Interface::ShowStatus(const StatusData& aStatusData) {
-    return aStatusData;
-}
-StatusData Interface::GetStatusData(const std::string& aStatus) {
-    StatusData status;
-    status.name = aStatus;
-    return status;
-}
 // The challenge's sequences go on without their pages, fades, plates and banners.
 void Interface::QuickStart() {}
-void Interface::ShowMainMenu(bool /*aShowTrackOutro*/) {}
-void Interface::Fade(std::string_view /*aFadeName*/, FadeEndDelegate /*aDelegate*/) {}
-void Interface::CountDown(int /*aSecond*/) {}
-void Interface::WeaponsCountDown(int /*aSecond*/) {}
-Handle<SceneObject> Interface::SetPanelActive(std::string_view /*aPanelName*/, bool /*aState*/) {
-    return nullptr;
-}
-void Interface::ShowResultsVictory() {}
-void Interface::ShowResultsFailed() {}
 void Interface::ShowAchievement(int /*anId*/) {}
-void Interface::ShowTrackIntro() {}
-void Interface::SetBars(bool /*aState*/) {}
 void Interface::EndFreeRoam() {}
 
-void InterfaceScript::OnCreate() {}
-void PanelScript::OnEnable() {}
-void PanelScript::OnDisable() {}
-void PanelScript::OnFrame() {}
-void PanelScript::Initialize() {}
-void PanelScript::ShutDown() {}
-void PanelScript::StartSequence() {}
-Routine PanelScript::Sequence() {
-    co_return;
-}
-void PanelScript::SkipSequence() {}
-void PanelScript::LogButton(const std::string& /*aButtonName*/) const {}
-void GamePanelScript::OnFrame() {}
-void GamePanelScript::OnLateFrame() {}
-void GamePanelScript::InitializeSpecific() {}
-void GamePanelScript::ShutDownSpecific() {}
-Routine GamePanelScript::Sequence() {
-    co_return;
-}
-void GamePanelScript::SkipSequence() {}
-
+void Interface::DestroyMarker() {}
+void Interface::StartFreeRoam() {}
+void Interface::ShowLoading(int /*aChallengeIndex*/) {}
