@@ -66,6 +66,29 @@ TEST_F(ChallengeRulesTest, TeamBattlesEndAtTheKillThatReachesTheCountAndStoreSta
     }
 }
 
+TEST_F(ChallengeRulesTest, ARaceIsLostOnceEveryOpponentHasFinishedAndIsNeverDecidedWithoutAPlayer) {
+    const struct {
+        int players, playersDone, ai, aiDone;
+        bool over;
+        ChallengeProgressData::States state;
+    } cases[] = {
+        {1, 0, 2, 2, true, ChallengeProgressData::States::Defeat},
+        {1, 0, 2, 1, false, ChallengeProgressData::States::Unknown},
+        {0, 0, 2, 1, false, ChallengeProgressData::States::Unknown},
+        {0, 0, 0, 0, false, ChallengeProgressData::States::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " " << c.ai << " " << c.aiDone);
+        ChallengeProgressData progress;
+        progress.playersBuilt = c.players;
+        progress.playersFinished = c.playersDone;
+        progress.AIBuilt = c.ai;
+        progress.AIFinished = c.aiDone;
+        EXPECT_EQ(progress.IsBattleOver(), c.over);
+        EXPECT_EQ(progress.state, c.state);
+    }
+}
+
 TEST_F(ChallengeRulesTest, ABossFightIsWonOnlyWhileTimeIsLeft) {
     Challenges::currentChallengeData.index = 3;
     const struct {

@@ -1,0 +1,20 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "interface/InterfaceComponents.h"
+#include "interface/InterfaceScript.h"
+#include "interface/hud/CountDownWeapons.h"
+#include "interface/hud/GameModePanels.h"
+#include "interface/hud/GamePanelScript.h"
+#include "interface/pause/PausePanelScript.h"
+
+void RegisterHudComponents() {
+    ComponentRegistry::Add<GamePanelScript, CountDownWeapons, BattlePanelScript, TeamPanelScript,
+                           BossPanelScript, PausePanelScript>();
+    ComponentRegistry::AddHandler("OnPauseClick", &GamePanelScript::OnPauseClick);
+    ComponentRegistry::AddHandler("OnREsumeClick", &PausePanelScript::OnREsumeClick);
+    ComponentRegistry::AddHandler("OnRetryClick", &PausePanelScript::OnRetryClick);
+    ComponentRegistry::AddHandler("OnQUitClick", &PausePanelScript::OnQUitClick);
+}
