@@ -56,11 +56,14 @@ Handle<DestructibleScript> Destructibles::GetClosestTargetAutoGuns(Vector3 /*aPo
     return nullptr;
 }
 
-// The garage's free roam and the loading page: the pause page's retry and quit lead nowhere yet.
+// The garage's free roam, the loading page and the unlocks: the exits of the pause and results pages lead
+// nowhere yet, and nothing is shown as unlocked.
 void Interface::StartFreeRoam() {}
 void Interface::EndFreeRoam() {}
 void Interface::DestroyMarker() {}
 void Interface::ShowLoading(int /*aChallengeIndex*/) {}
+void Interface::ShowLoading() {}
+void Interface::ShowUnlock(const std::string& /*anUnlockType*/, const std::string& /*anUnlockName*/) {}
 
 void RegisterChallengesComponents() {}
 void RegisterServicesComponents() {}
