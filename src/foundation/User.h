@@ -43,7 +43,7 @@ public:
     // Money and experience
 
     static bool CanAfford(int anAmount, const UserData& anUserData = userData);
-    // Never refuses, and refreshes the progress strip.
+    // Never refuses, and does not save.
     static void UpdateMoney(int anAmount, UserData& anUserData = userData);
 
     static int XPToLevel(int xp);

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "foundation/Audio.h"
 #include "foundation/Settings.h"
+#include "foundation/audio/RandomAudioClip.h"
 
 namespace {
 
@@ -131,6 +132,46 @@ TEST_F(Sound, PositionalSourcesThatAreOnlyPreparedWaitForTheCaller) {
     EXPECT_GE(shot->pitch, 0.9f);
     EXPECT_LE(shot->pitch, 1.1f);
     EXPECT_FALSE(Audio::GetSFX3D("Weapons/Minigun", nullptr));
+}
+
+TEST_F(Sound, ARandomClipPlaysOnceAndTakesItsSourceAlong) {
+    const Handle<SceneObject> horn = SceneObject::Create("Horn");
+    const Handle<AudioSource> source = horn->Add<AudioSource>();
+    source->playOnEnable = true;
+    const Handle<RandomAudioClip> random = horn->Add<RandomAudioClip>();
+    random->audioClips = {Resources::Load<AudioClip>("Audio/SFX/Interface/Select_SFX")};
+    RunFrames(1);
+    EXPECT_EQ(source->group, Audio::sfxGroup);
+    EXPECT_EQ(source->clip->name, "Select_SFX");
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(clipLength + 0.1f);
+    EXPECT_FALSE(source);
+    EXPECT_FALSE(random);
+}
+
+TEST_F(Sound, TheListenerFollowsTheCamerasTarget) {
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    car->SetPosition({3, 1, -4});
+    Audio::SetTarget(car);
+    RunFrames(1);
+    EXPECT_TRUE(Near(Audio::audio->Position(), {3, 1, -4}));
+    car->DestroyNow();
+    RunFrames(1);  // a lost target leaves the listener where it was
+    EXPECT_TRUE(Near(Audio::audio->Position(), {3, 1, -4}));
+}
+
+TEST_F(Sound, FadesInAndToAVolumeKeepTheirSource) {
+    const Audio::Source in = Audio::PlaySFX("Interface/CashCounter", 0.6f, -1);
+    Audio::FadeAudio(in, Audio::FadeTypes::In, 0.5f);
+    EXPECT_EQ(in->Volume(), 0.0f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(in->Volume(), 0.3f, 0.03f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(in->Volume(), 0.6f);
+    Audio::FadeAudio(in, Audio::FadeTypes::To, 0.5f, 0.2f);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(in->Volume(), 0.2f, 1e-4f);
+    EXPECT_TRUE(in);
 }
 
 }  // namespace

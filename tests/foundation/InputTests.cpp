@@ -1,7 +1,13 @@
 #include "FoundationFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputMap.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "foundation/GameInputs.h"
+#include "foundation/kInput.h"
 
 namespace {
 
@@ -64,12 +70,6 @@ TEST_F(TouchPad, WithoutItsGamePageTheWeaponButtonsStayHidden) {
 }
 
 }  // namespace
-
-#include "engine/input/Input.h"
-#include "engine/input/InputEvent.h"
-#include "engine/input/InputMap.h"
-#include "engine/input/InputModule.h"
-#include "foundation/kInput.h"
 
 namespace {
 
@@ -135,6 +135,21 @@ TEST_F(MenuFlags, AChangeOfControllerShowsForOneFrame) {
     EXPECT_FALSE(Input::cursorVisible);
     RunFrames(1);
     EXPECT_FALSE(kInput::controllerChanged);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuFlags, TheDevelopersModeLeavesTheCursorAlone) {
+    kInput::editorOverride = true;
+    Input::cursorVisible = true;
+    Input::Push(PadConnectionEvent{3, true, "Pad"});
+    Input::Push(PadButtonEvent{3, PadButton::A, true});
+    RunFrames(1);
+    EXPECT_TRUE(Input::cursorVisible);
+    kInput::SetCursor(false);
+    EXPECT_FALSE(Input::cursorLocked);
 }
 
 }  // namespace

@@ -158,3 +158,17 @@ TEST_F(SettingsRecord, ResolutionsStepWithinTheListAndFrameRatesByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsRecord, InTheDevelopersModeTheRecordIsIndentedAndCheatsAreOn) {
+    Application::SetEditor(true);
+    Settings::Initialize(SettingsData{});
+    EXPECT_TRUE(Settings::gameSpecifics.Cheats && Settings::gameSpecifics.DebugMode);
+    EXPECT_TRUE(log.Has("[Settings] Initialize(). isEditor! Set cheats/debug to true!"));
+    const std::string stored = StoredOnDisk("Settings");
+    EXPECT_NE(stored.find('\n'), std::string::npos);
+    EXPECT_NE(stored.find("\"Cheats\": false"), std::string::npos);
+}
+
+}  // namespace

@@ -116,7 +116,7 @@ TEST(PagePictures, TheResultsOfAVictoryCountedUp) {
     InstallInterface();
     Data::levels = {0, 1000, 3000, 5000, 7000};
     ChallengeData& challenge = Challenges::currentChallengeData;
-    challenge.index = 5;
+    challenge.index = 36;  // the next is the finale
     challenge.challengeType = ChallengeTypes::Battle;
     challenge.trackName = "Cinder Flats";
     challenge.prestigeTime = 62000;

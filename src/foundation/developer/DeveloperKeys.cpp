@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "foundation/User.h"
+#include "interface/Interface.h"
 
 bool DeveloperKeys::ChordReleased(Key aKey) {
     return Input::Held(Key::LeftControl) && Input::Held(Key::LeftShift) && Input::Released(aKey);
@@ -17,13 +18,15 @@ int DeveloperKeys::AchievementKeyReleased() {
     return 0;
 }
 
-// The interface's pages come with the interface facade; until it is in the build there is no page to act on.
 bool DeveloperKeys::AchievementsPageOpen() {
-    return false;
+    return Interface::IsPanelActive("Achievements");
 }
 
-void DeveloperKeys::ToggleInterface() {}
+void DeveloperKeys::ToggleInterface() {
+    Interface::SetVisibility(!Interface::GetVisibility());
+}
 
+// Opening a page and redrawing the achievements page are the interface's, which offers neither call yet.
 void DeveloperKeys::ToggleDebugPage() {}
 
 void DeveloperKeys::RedrawAchievementsPage() {}
@@ -34,6 +37,7 @@ void DeveloperKeys::NearlyCompleteAllAchievements() {
     }
 }
 
+// Without the achievements' completion check, which is not in the tree yet: a completed one shows later.
 void DeveloperKeys::AdvanceAchievement(int anId) {
     for (AchievementData& achievement : User::achievements.achievementsList) {
         if (achievement.id == anId) {

@@ -36,6 +36,7 @@ bool User::CanAfford(int anAmount, const UserData& anUserData) {
     return false;
 }
 
+// The progress strip's refresh and the unlock pop-up belong to the interface, which offers neither call yet.
 void User::UpdateMoney(int anAmount, UserData& anUserData) {
     anUserData.progress.money += anAmount;
 }

@@ -213,6 +213,8 @@ void ResultsPanelScript::ShowExits() {
     Show(resultsResumeBtn.Get());
     Show(resultsNewIcon.Get(), User::SomethingNew());
     if (!resultsNextChallengeIcon) return;
+    resultsNextChallengeIcon->Object().SetActive(!challengeData.IsFinale() && !challengeData.isDaily);
+    if (!resultsNextChallengeIcon->Object().IsActiveSelf()) return;
     const int next = challengeData.index + 1;
     const ChallengeTypes type = next < ChallengeData::finaleIndex
                                     ? Challenges::GetChallengeData(next).challengeType
@@ -220,7 +222,6 @@ void ResultsPanelScript::ShowExits() {
     const std::vector<Asset<Sprite>>& sprites = Interface::currentInterface->sprChallengeTypes;
     const size_t sprite = type == ChallengeTypes::Battle ? 0 : type == ChallengeTypes::Team ? 1 : 2;
     if (sprite < sprites.size()) resultsNextChallengeIcon->sprite = sprites[sprite];
-    resultsNextChallengeIcon->Object().SetActive(!challengeData.IsFinale() && !challengeData.isDaily);
 }
 
 void ResultsPanelScript::OnX2Click() {

@@ -13,13 +13,6 @@
 #include "foundation/profile/UserData.h"
 #include "foundation/settings/SettingsData.h"
 
-std::span<const EnumEntry> EnumEntriesOf(Vehicles::Cars) {
-#define VEHICLE_ENTRY(name) EnumEntry{#name, static_cast<int>(Vehicles::Cars::name)},
-    static constexpr std::array entries{VEHICLE_NAMES(VEHICLE_ENTRY)};
-#undef VEHICLE_ENTRY
-    return entries;
-}
-
 namespace {
 
 void Require(bool aHolds) {
