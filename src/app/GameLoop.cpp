@@ -17,8 +17,13 @@ using Clock = std::chrono::steady_clock;
 // A frame that came later than this is counted as this long, so that a stall is not one giant step.
 constexpr float longestFrame = 0.25f;
 
+bool focused = true;
+
 void Announce(const WindowEvents& anEvents) {
-    if (anEvents.focused) Scene::AnnounceFocus(*anEvents.focused);
+    if (anEvents.focused) {
+        focused = *anEvents.focused;
+        Scene::AnnounceFocus(focused);
+    }
     if (anEvents.minimised) {
         Scene::AnnounceBackground(*anEvents.minimised);
         if (*anEvents.minimised) Preferences::Flush();
@@ -46,7 +51,7 @@ int RunGameLoop() {
         Announce(events);
         const float elapsed = std::min(std::chrono::duration<float>(start - last).count(), longestFrame);
         last = start;
-        Frame::Run(elapsed);
+        if (focused || Application::runInBackground) Frame::Run(elapsed);
         Pace(start);
     }
     Scene::AnnounceQuit();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/Audio.h"
 #include "interface/Interface.h"
 #include "interface/fades/FadePanelScript.h"
@@ -16,7 +17,10 @@ void InterfaceScript::OnCreate() {
     if (const Handle<SceneObject> fade = Object().Find("Fade"))
         fadePanelScript = fade->Get<FadePanelScript>();
     canvas = Object().Get<Canvas>();
+    // The pages outlive every track, and so must the event system that works them.
+    Object().SurviveSceneLoads();
     Interface::Register(*this);
+    if (Interface::eventSystem) Interface::eventSystem->Object().SurviveSceneLoads();
 }
 
 Handle<SceneObject> InterfaceScript::FindPanel(std::string_view aPanelName,

@@ -1,6 +1,7 @@
 #include "interface/PanelScript.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/TypeName.h"
 #include "engine/ui/Button.h"
 #include "foundation/kInput.h"
@@ -69,7 +70,7 @@ Routine PanelScript::WaitForSecondsSkippable(float aDelaySeconds) {
 }
 
 void PanelScript::SkipSequenceOnSubmit() {
-    if (!skip) skip = sequenceSkippable && kInput::UISubmitButtonUp;
+    if (sequenceSkippable && sequenceInProgress && Input::SystemPlayer().Held("Submit")) SkipSequence();
 }
 
 void PanelScript::LogButton(const std::string& aButtonName) const {

@@ -62,13 +62,23 @@ CombatTest::CombatTest() {
     prefab("Effects/Explosions/Blast_Prefab", Effect("Blast_Prefab"));
     prefab("Effects/Explosions/FuelCloud_Prefab", Effect("FuelCloud_Prefab", 5));
     prefab("Effects/Impacts/Puff_Prefab", Effect("Puff_Prefab"));
+    prefab("Effects/Explosions/Destructibles/CrateExplosion_Prefab", Effect("CrateExplosion_Prefab"));
+    prefab("Effects/Misc/DebrisSmall_Prefab", Effect("DebrisSmall_Prefab"));
+    prefab("Effects/Misc/DebrisBurning_Prefab", Effect("DebrisBurning_Prefab"));
     prefab("Effects/Projectiles/Smoke_Prefab", Effect("Smoke_Prefab"));
     prefab("Effects/Misc/Sparks_Prefab", Effect("Sparks_Prefab", 2));
+    prefab("Effects/Misc/DebrisEffect_Prefab", Effect("DebrisEffect_Prefab"));
+    prefab("Effects/Misc/DebrisSparks_Prefab", Effect("DebrisSparks_Prefab"));
     prefab("Projectiles/Slug_Prefab", Bare("Slug_Prefab", R"({"name": "SlugGlow"})"));
     prefab("Projectiles/Sticky_Prefab", Bare("Sticky_Prefab", R"({"name": "Off"}, {"name": "On"})"));
     prefab("Projectiles/Missile_Prefab",
            Bare("Missile_Prefab", R"({"name": "Body", "components": [{"class": "MeshRenderer"}]})"));
-    prefab("Turrets/Post_Prefab", Bare("Post_Prefab", R"({"name": "Body"})"));
+    prefab("Turrets/Gatling_Prefab",
+           Bare("Gatling_Prefab", R"({"name": "Base"}, {"name": "MiniGunTurret", "children": [
+                {"name": "MiniGunTurretBarrel"}, {"name": "MiniGunTurretFire_Dummy", "position": [0, 0.6, 1]}]})"));
+    prefab("Turrets/LaserPost_Prefab",
+           Bare("LaserPost_Prefab", R"({"name": "Base"}, {"name": "LaserTurret", "children": [
+                {"name": "LaserTurretFire_Dummy", "position": [0, 0.6, 1]}]})"));
     Engine::Install(folder.Path());
     Data::shared = {};
     Pools::Initialize();

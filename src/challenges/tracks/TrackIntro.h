@@ -6,7 +6,7 @@
 #include "challenges/tracks/CameraShot.h"
 #include "engine/scene/Behaviour.h"
 
-class Animation;
+class AnimationPlayer;
 struct TrackData;
 
 // Flies the camera through a track's opening shots, then gives it back and starts the count-down. In the
@@ -31,7 +31,7 @@ private:
     void NextShot();
     Routine SplashSequence();
 
-    Handle<Animation> animation;
+    Handle<AnimationPlayer> animation;
     std::deque<CameraShot> animationDetails;  // the one playing comes first
     std::string storedCameraSettings;
     Handle<SceneObject> storedCameraTarget;

@@ -65,6 +65,7 @@ void DebrisScript::DestroyPiece() {
     if (hasEffect && debrisEffect) {
         debrisEffect->SetParent(Effects::parentObject);
         SceneObjectExtensions::SetEmissionInChildren(debrisEffect, false);
+        SceneObjectExtensions::StopInChildren(debrisEffect);
         debrisEffect->GetOrAdd<DestroyOnParticlesDone>();
         debrisEffect = nullptr;
     }

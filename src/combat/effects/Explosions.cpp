@@ -6,6 +6,7 @@
 #include "combat/effects/Effects.h"
 #include "combat/effects/Impacts.h"
 #include "combat/effects/Lights.h"
+#include "combat/effects/SoundVariants.h"
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,17 +30,6 @@ void Reseed(SceneObject& anObject, int aSeed) {
         system->Stop();
         system->SetSeed(aSeed);
     }
-}
-
-// "Base_N" stands for N numbered clips; explosions never play the last one.
-std::string PickClip(const std::string& aSound, bool anIncludeLast) {
-    const size_t separator = aSound.find('_');
-    if (separator == std::string::npos) return aSound;
-    const std::string base = aSound.substr(0, separator);
-    const size_t end = aSound.find('_', separator + 1);
-    const int count = std::stoi(aSound.substr(separator + 1, end - separator - 1));
-    const int highest = anIncludeLast ? count : std::max(1, count - 1);
-    return base + std::to_string(Random::Int(1, highest));
 }
 
 LightFlashData ExplosionFlash() {
@@ -99,7 +89,8 @@ Handle<SceneObject> Explosions::Create(const std::string& anExplosion, Vector3 a
     explosion->GetOrAdd<DestroyOnParticlesDone>();
 
     if (data.sound != "None") {
-        Audio::PlaySFX3D("General/" + PickClip(data.sound, false), explosion, 1.0f, 0, 10.0f, data.range);
+        Audio::PlaySFX3D("General/" + SoundVariants::Pick(data.sound, false), explosion, 1.0f, 0, 10.0f,
+                         data.range);
     }
     if (data.decal != "None") Impacts::CreateExplosionDecal(data.decal, aPosition, aDirection, data.size);
     if (data.shake > 0.0f) {
@@ -161,30 +152,3 @@ Handle<SceneObject> Explosions::ExplodeDestructible(SceneObject& aReferenceObjec
     Audio::PlaySFX3D(std::string("General/") + sound, explosion, 150.0f);
     return explosion;
 }
-
-// Impacts live here as well: they share the clip rule.
-
-Handle<SceneObject> Impacts::Create(const std::string& anImpact, const HitData& aHitData, bool aDelete) {
-    const DicEntry* entry = Data::shared.At("Impacts").d().Find(anImpact);
-    if (!entry) return nullptr;
-    return Create(Utils::ParseDictionaryToClass(entry->d(), ImpactData{}), aHitData, aDelete);
-}
-
-Handle<SceneObject> Impacts::Create(const ImpactData& anImpactData, const HitData& aHitData, bool aDelete) {
-    if (anImpactData.prefab == "None") return nullptr;
-    const Handle<SceneObject> impact =
-        Pools::GetObjectFromPool("Effects/Impacts/", anImpactData.prefab + "_Prefab", true);
-    if (!impact) return nullptr;
-    SceneObjectExtensions::SetLayerRecursively(impact, Layers::Effects);
-    impact->SetPosition(aHitData.position + aHitData.normal * 0.1f);
-    if (anImpactData.lookAt) impact->LookAt(aHitData.position + aHitData.normal * 10.0f);
-    if (aDelete) impact->GetOrAdd<DestroyOnParticlesDone>();
-    if (anImpactData.sound != "None") {
-        Audio::PlaySFX3D(PickClip(anImpactData.sound, true), impact, 1.0f, 0, 0.0f, 100.0f);
-    }
-    impact->SetParent(aHitData.gameObject ? aHitData.gameObject.Get() : Effects::parentObject.Get());
-    return impact;
-}
-
-void Impacts::CreateExplosionDecal(const std::string& /*aDecal*/, Vector3 /*aPosition*/,
-                                   Vector3 /*aDirection*/, float /*aScale*/) {}

@@ -168,7 +168,9 @@ void ProjectileScript::ReleaseTrail() {
     trailAvailable = false;
     trail->SetParent(Effects::parentObject);
     if (trailType == TrailType::Particles) {
+        // What hangs in the air fades where it is; nothing more comes, however long the run would last.
         SceneObjectExtensions::SetEmissionInChildren(trail, false);
+        SceneObjectExtensions::StopInChildren(trail);
         trail->GetOrAdd<DestroyOnParticlesDone>();
     } else {
         trail->GetOrAdd<DestroyOnTrailRendererDone>();

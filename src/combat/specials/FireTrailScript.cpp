@@ -36,11 +36,12 @@ int FireTrail::AddFireTrail(Vector3 aPos, Vector3 aNormal, float anIntensity, in
     mark.pos = aPos + aNormal * groundOffset;
     mark.normal = aNormal;
     mark.lastIndex = aLastIndex;
+    // A strip's first mark has edges too: the first quad stands on it, not on the world's origin.
+    mark.posd = mark.pos;
+    mark.posu = mark.pos + Vector3::up * markHeight;
     if (aLastIndex != -1) {
         FireTrailMarkSection& previous = fireTrails[aLastIndex % maxMarks];
         mark.tangent = Cross(mark.pos - previous.pos, aNormal).Normalized();
-        mark.posd = mark.pos;
-        mark.posu = mark.pos + Vector3::up * markHeight;
         if (previous.lastIndex == -1) previous.tangent = mark.tangent;
     }
     updated = true;

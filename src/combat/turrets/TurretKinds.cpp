@@ -55,7 +55,9 @@ void MiniGunTurretScript::InitializeSpecific() {
 }
 
 void MiniGunTurretScript::UpdateSpecific() {
-    if (active && turret) SearchAndAim(*turret);
+    if (!active || !turret) return;
+    SearchAndAim(*turret);
+    Fire(fire);
 }
 
 void MiniGunTurretScript::Fire(bool anAction) {
@@ -102,7 +104,9 @@ void RocketsTurretScript::InitializeSpecific() {
 }
 
 void RocketsTurretScript::UpdateSpecific() {
-    if (active && turret) SearchAndAim(*turret);
+    if (!active || !turret) return;
+    SearchAndAim(*turret);
+    Fire(fire);
 }
 
 void RocketsTurretScript::Fire(bool anAction) {

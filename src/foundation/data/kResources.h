@@ -6,7 +6,8 @@
 #include "engine/scene/Resources.h"
 
 // Loads resources through the data store's cache, which keeps each for the whole run and remembers the paths
-// that found nothing. Asking for one path as two kinds is an error.
+// that found nothing. Asking for one path as two kinds is an error. Paths may carry names from the player's
+// records, so one that is absolute or climbs with ".." finds nothing.
 class kResources {
 public:
     template <class T>

@@ -45,7 +45,10 @@ void PoolData::CreateObject() {
 }
 
 Handle<SceneObject> PoolData::GetObject() {
-    std::erase_if(freeObjects, [](const Handle<SceneObject>& anObject) { return !anObject; });
+    // A user may have destroyed an instance instead of returning it.
+    const auto gone = [](const Handle<SceneObject>& anObject) { return !anObject; };
+    std::erase_if(freeObjects, gone);
+    std::erase_if(inUseObjects, gone);
     if (freeObjects.empty()) {
         if (allowNew) {
             CreateObject();

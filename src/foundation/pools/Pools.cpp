@@ -1,5 +1,7 @@
 #include "foundation/Pools.h"
 
+#include <set>
+
 #include "engine/base/Log.h"
 #include "foundation/Utils.h"
 #include "foundation/pools/PoolData.h"
@@ -17,7 +19,11 @@ void Pools::Reset() {
 PoolData* Pools::CreatePool(std::string_view aPath, std::string_view aPrefab, int anAmount, bool anAllowNew) {
     auto pool = std::make_shared<PoolData>();
     if (!pool->Initialize(aPath, aPrefab, anAmount, anAllowNew, poolHolder)) {
-        Log::Error("[PoolManager] CreatePool. There is no resource Prefabs/{}{} to pool.", aPath, aPrefab);
+        // Once for each name, since the effects that ask for it may ask every frame.
+        static std::set<std::string, std::less<>> reported;
+        if (reported.emplace(std::string(aPath) + std::string(aPrefab)).second)
+            Log::Error("[PoolManager] CreatePool. There is no resource Prefabs/{}{} to pool.", aPath,
+                       aPrefab);
         return nullptr;
     }
     availablePools.insert_or_assign(std::string(aPrefab), pool);

@@ -20,6 +20,7 @@ void GameScript::OnCreate() {
     try {
         CreateFoundation();
         initialized = true;
+        created = true;
     } catch (const std::exception& error) {
         FailStartUp(error);
     }
@@ -36,7 +37,7 @@ void GameScript::CreateFoundation() {
 }
 
 void GameScript::OnStart() {
-    if (failed || !initialized) return;
+    if (!created) return;  // a second start object, or a start that failed
     try {
         StartGame();
         started = true;
@@ -57,7 +58,7 @@ void GameScript::StartGame() {
 
 // One line that says what stopped the game; the data store's messages name the file and the remedy.
 void GameScript::FailStartUp(const std::exception& anError) {
-    failed = true;
+    created = false;
     Log::Error("[GameScript] The game cannot start: {}", anError.what());
     Application::Quit(failureStatus);
 }

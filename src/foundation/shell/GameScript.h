@@ -35,6 +35,6 @@ private:
     void StartGame();
     void FailStartUp(const std::exception& anError);
 
-    bool failed = false;
+    bool created = false;  // this one started the foundation
     bool started = false;
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "challenges/Challenges.h"
-#include "challenges/finale/Challenge37Script.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -75,7 +74,7 @@ bool GamePanelScript::ShouldPause() {
 }
 
 void GamePanelScript::OnFrame() {
-    if (sequenceSkippable && sequenceInProgress && Input::SystemPlayer().Held("Submit")) SkipSequence();
+    SkipSequenceOnSubmit();
     if (Cameras::activeCameraScript &&
         Cameras::activeCameraScript->cameraData->state == Cameras::States::Free) {
         return;
@@ -123,12 +122,9 @@ void GamePanelScript::SetupWeapons() {
 }
 
 void GamePanelScript::UpdateTime() {
-    if (Challenges::currentChallengeData.IsFinale()) {
-        if (!Challenge37Script::instance) return;
-        raceTimeData.Update(Challenge37Script::instance->timer);
-    } else {
-        raceTimeData.Update(vehicleScript->race.timer);
-    }
+    // The finale's clock is its script's, which keeps the last values shown until it exists.
+    if (Challenges::currentChallengeData.IsFinale()) return;
+    raceTimeData.Update(vehicleScript->race.timer);
     ShowClock(raceTimeData, textHour.Get(), textMinute.Get(), textSec.Get());
 }
 

@@ -6,11 +6,15 @@
 #include "combat/specials/GuidedMissiles.h"
 #include "combat/specials/MissileSpecials.h"
 #include "combat/specials/SelfRunningSpecials.h"
+#include "combat/specials/TurretSpecials.h"
 #include "combat/weapons/Guns.h"
+#include "combat/weapons/Weapons.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Frame.h"
+#include "foundation/Data.h"
 #include "foundation/Game.h"
+#include "foundation/Utils.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 #include "vehicles/VehiclesComponents.h"
@@ -23,6 +27,8 @@ MachineGun [#level: 3, #type: Primary, #rof: 3, #ammoCost: 1, #projectile: Slug]
 RearStriker [#type: Special, #rof: 6, #projectile: Striker]
 BarrelLauncher [#type: Special, #rof: 6, #projectile: Barrel]
 DFA [#type: Special]
+MobileRedeemer [#type: Special]
+RoofTurretMachineGun [#type: Special, #rof: 3, #projectile: Slug]
 Weapons_End
 SpecialWeapons_Begin
 RearStriker [#duration: 1.0, #coolDown: 2.0]
@@ -30,6 +36,8 @@ AIRearStriker [#duration: 1.0, #coolDown: 2.0]
 BarrelLauncher [#duration: 100.0, #coolDown: 1.0]
 DFA [#duration: 5.0, #coolDown: 3.0, #wayPointOffset: [3, 6]]
 AIDFA [#duration: 5.0, #coolDown: 3.0, #wayPointOffset: [3, 6]]
+MobileRedeemer [#rotateSpeed: [20.0, 20.0], #duration: 10.0, #coolDown: 4.0]
+AIRoofTurretMachineGun [#rotateSpeed: [1.6, 0.8], #duration: 2.0, #coolDown: 4.0]
 SpecialWeapons_End
 Projectiles_Begin
 Slug [#prefab: Slug, #script: Projectile, #speed: 100, #lifeTime: 0.2]
@@ -239,4 +247,48 @@ TEST_F(WeaponTest, AMissileThatEndsWhileRiddenGoesBackSeenAndTakesItsCameraHolde
     EXPECT_TRUE(renderer->IsEnabled());
     EXPECT_FALSE(holder);
     EXPECT_FALSE(dfa->active);
+}
+
+TEST_F(WeaponTest, ALaunchCutShortLeavesNoSmokeOnTheRail) {
+    const Handle<SceneObject> carrier = SceneObject::Create("ScudCarrier", &vehicle->Object());
+    SceneObject::Create("ScudMissile", carrier);
+    const Handle<MobileRedeemerScript> redeemer = Mount<MobileRedeemerScript>("MobileRedeemer");
+    redeemer->Fire(true);
+    Frames(*redeemer, 13);  // three seconds of lift, and the launch effect burns
+    ASSERT_EQ(redeemer->state, MobileRedeemerScript::States::LaunchDelay);
+    redeemer->Reset();  // the vehicle's weapons are switched off
+    Frames(*redeemer, 1);
+    EXPECT_TRUE(redeemer->coolDownActive);
+    // The effect could not be loaded here, and nothing else hangs on the rail's missile.
+    EXPECT_EQ(Utils::FindChild(vehicle->Object(), "ScudMissile")->ChildCount(), 0);
+}
+
+TEST_F(WeaponTest, AnAIRoofTurretWithNoPlayerToAimAtHoldsStill) {
+    const Handle<VehicleScript> ai = MakeVehicle("AI1Bus", true);
+    Vehicles::currentVehicle = nullptr;
+    const Handle<RoofTurretMachineGunScript> turret =
+        Mount<RoofTurretMachineGunScript>("RoofTurretMachineGun", true, ai);
+    turret->Fire(true);
+    for (int i = 0; i < 25; ++i) Frame(*turret, false, 0.1f);
+    EXPECT_TRUE(Projectiles::allProjectiles.empty());
+    EXPECT_FALSE(turret->active);  // and it ran its time out all the same
+}
+
+TEST_F(WeaponTest, ALevelUnlocksTheWeaponsOfThatLevelAndBelowButNeverThoseOfLevelNought) {
+    Data::shared = {};
+    SetData(R"(Weapons_Begin
+Alpha [#level: 3]
+Beta [#level: 0]
+Gamma [#level: 1]
+Delta [#level: 7]
+Weapons_End
+)");
+    const struct {
+        int level;
+        std::vector<std::string> unlocked;
+    } cases[] = {{0, {}}, {1, {"Gamma"}}, {3, {"Alpha", "Gamma"}}, {99, {"Alpha", "Gamma", "Delta"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(Weapons::GetUnlockedWeapons(c.level), c.unlocked);
+    }
 }

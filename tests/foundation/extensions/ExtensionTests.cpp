@@ -1,5 +1,8 @@
+#include "combat/effects/DestroyOnParticlesDone.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiText.h"
 #include "foundation/Extensions.h"
 #include "support/TestSupport.h"
 
@@ -104,4 +107,61 @@ TEST(SceneObjectExtensions, SetsLayersAtEveryDepthAndActivityOneLevelDown) {
     EXPECT_FALSE(body->IsActiveSelf());
     SceneObjectExtensions::SetChildrenActiveRecursively(root, true);
     EXPECT_FALSE(lamp->IsActiveSelf());
+}
+
+TEST(ValueExtensions, ClampsATextsOpacityAndFindsSpritesByName) {
+    const Handle<UiText> text = SceneObject::Create("Label")->Add<UiText>();
+    text->color = {0.2f, 0.4f, 0.6f, 0.5f};
+    TextExtension::SetAlpha(*text, 1.7f);
+    EXPECT_EQ(text->color.a, 1.0f);
+    EXPECT_EQ(text->color.g, 0.4f);
+    TextExtension::SetAlpha(*text, -2.0f);
+    EXPECT_EQ(text->color.a, 0.0f);
+
+    const auto sprite = [](const char* aName) {
+        auto made = MakeAsset<Sprite>();
+        made->name = aName;
+        return Asset<Sprite>(made);
+    };
+    const std::vector<Asset<Sprite>> sheet{sprite("Wrench"), sprite("Cash"), sprite("Cash")};
+    EXPECT_EQ(SpriteExtension::GetSpriteByName(sheet, "Cash").get(), sheet[1].get());
+    EXPECT_FALSE(SpriteExtension::GetSpriteByName(sheet, "cash"));
+}
+
+TEST(SceneObjectExtensions, LetsSelfEndingEffectsOutliveADestroyedObject) {
+    const Handle<SceneObject> effects = SceneObject::Create("_Effects");
+    const Handle<SceneObject> car = SceneObject::Create("Car");
+    car->SetPosition({4.0f, 0.0f, 0.0f});
+    const Handle<SceneObject> smoke = SceneObject::Create("Smoke", car);
+    smoke->Add<DestroyOnParticlesDone>();
+    const Handle<SceneObject> wheel = SceneObject::Create("Wheel", car);
+    SceneObjectExtensions::Destroy(car);
+    EXPECT_EQ(smoke->Parent().Get(), effects.Get());
+    EXPECT_TRUE(Near(smoke->Position(), {4.0f, 0.0f, 0.0f}));
+    RunFrames(1);
+    EXPECT_FALSE(car);
+    EXPECT_FALSE(wheel);
+}
+
+TEST(SceneObjectExtensions, DrivesTheParticlesOfTheActivePartOfATree) {
+    const Handle<SceneObject> root = SceneObject::Create("Exhaust");
+    const Handle<ParticleSystem> shown = SceneObject::Create("Puff", root)->Add<ParticleSystem>();
+    const Handle<SceneObject> hiddenObject = SceneObject::Create("Spare", root);
+    const Handle<ParticleSystem> hidden = hiddenObject->Add<ParticleSystem>();
+    hiddenObject->SetActive(false);
+    SceneObjectExtensions::SetEmissionInChildren(root, false);
+    SceneObjectExtensions::SetLoopInChildren(root, true);
+    SceneObjectExtensions::SetSizeInChildren(root, 3.0f);
+    EXPECT_FALSE(shown->emitting);
+    EXPECT_TRUE(shown->loop);
+    EXPECT_EQ(shown->startSize, 3.0f);
+    EXPECT_TRUE(hidden->emitting);  // inactive ones are left alone
+
+    SceneObjectExtensions::EmitInChildren(root, 5);  // also with emission off
+    EXPECT_EQ(shown->ParticleCount(), 5);
+    SceneObjectExtensions::PlayInChildren(root, true);
+    EXPECT_EQ(shown->ParticleCount(), 0);  // cleared first, whatever the flag
+    EXPECT_TRUE(shown->IsPlaying());
+    SceneObjectExtensions::StopInChildren(root, true);
+    EXPECT_FALSE(shown->IsPlaying());
 }

@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Utils.h"
 #include "foundation/helpers/MultiKeyDictionary.h"
@@ -112,4 +114,14 @@ TEST(MultiKeyDictionary, MakesAnInnerDictionaryOnlyWhenItIsRead) {
     EXPECT_FALSE(table.ContainsKey("Rocket", 2));
     EXPECT_TRUE(table["Mine"].empty());
     EXPECT_EQ(table.size(), 2u);
+}
+
+TEST(UtilsSearch, FindsWhatLiesBelowAPoint) {
+    InstallPhysics();
+    const Handle<SceneObject> road = Make("Road");
+    road->Add<BoxCollider>()->SetBox({0.0f, -0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
+    EXPECT_EQ(Utils::GetParentBelow({0.0f, 2.0f, 0.0f}).Get(), road.Get());
+    EXPECT_EQ(Utils::GetParentBelow({0.0f, 0.0f, 0.0f}).Get(), road.Get());  // standing on it
+    EXPECT_FALSE(Utils::GetParentBelow({20.0f, 2.0f, 0.0f}));
+    EXPECT_FALSE(Utils::GetParentBelow({0.0f, 150.0f, 0.0f}));  // beyond the probe's reach
 }

@@ -121,7 +121,16 @@ TEST_F(PoolFixture, GivesNothingForAMissingResource) {
     LogCapture log;
     EXPECT_FALSE(Pools::GetObjectFromPool("Effects/", "Smoke_Prefab", true));
     EXPECT_FALSE(Pools::DoesPoolExist("Smoke_Prefab"));
-    EXPECT_TRUE(log.Has("There is no resource Prefabs/Effects/Smoke_Prefab to pool"));
+    EXPECT_FALSE(Pools::GetObjectFromPool("Effects/", "Smoke_Prefab", true));
+    EXPECT_EQ(log.Count("There is no resource Prefabs/Effects/Smoke_Prefab to pool"), 1);
+}
+
+TEST_F(PoolFixture, AFixedPoolGetsOverInstancesThatWereDestroyed) {
+    Pools::CreatePool("Effects/", sparks, 0);
+    const Handle<SceneObject> lost = Pools::GetObjectFromPool(sparks);
+    lost->DestroyNow();
+    EXPECT_FALSE(Pools::GetObjectFromPool(sparks));  // nothing free and nothing to take back
+    EXPECT_TRUE(Pool().inUseObjects.empty());
 }
 
 TEST_F(PoolFixture, ForgetsThePoolsAtAReset) {

@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+#include "app/Wiring.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Resources.h"
@@ -13,6 +17,10 @@
 #include "foundation/Utils.h"
 #include "foundation/data/DataScript.h"
 #include "foundation/shell/GameScript.h"
+
+#include "engine/base/Json.h"
+#include "engine/platform/Preferences.h"
+#include "support/Isolation.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,35 +31,52 @@ std::string Sections(std::initializer_list<const char*> aNames) {
     return text;
 }
 
-// Content with complete data files and a starting scene that holds the start object.
+// The baked content with its starting scene, completed with any data sections that the content does not
+// hold yet, so that the start can run through.
 class StartFixture : public testing::Test {
 protected:
     StartFixture() {
-        std::string levels = "Levels_Begin\n";
-        for (int level = 1; level <= 20; ++level) levels += fmt::format("Level{} {}\n", level, level * 100);
-        folder.Write(
-            "Content/Data/SharedData.txt",
-            levels + "Levels_End\n" +
-                Sections({"Weapons", "SpecialWeapons", "Projectiles", "Turrets", "AreaDamage", "Explosions",
-                          "LightFlashes", "Impacts", "Cameras", "CamerasRace", "CameraMouseSettings",
-                          "RubberBand", "Physics", "Destructibles", "PickUps", "Status", "Upgrades"}));
-        // A new profile is given the starter, so its entries must be there.
-        folder.Write("Content/Data/VehicleData.txt",
-                     "VehicleData_Begin\n"
-                     "A7 [#vehicle: A7, #settings: A7, #upgrades: A7, #weapons: A7, #aiSettings: Keen]\n"
-                     "VehicleData_End\n"
-                     "VehicleGeneral_Begin\nA7 [#displayName: A7]\nVehicleGeneral_End\n"
-                     "VehicleUpgrades_Begin\nA7 [#engine: [0, 6]]\nVehicleUpgrades_End\n"
-                     "VehicleWeapons_Begin\nA7 [#front: [None]]\nVehicleWeapons_End\n"
-                     "VehicleSettings_Begin\nA7 [#maxSpeed: 70.0]\nVehicleSettings_End\n"
-                     "VehicleAISettings_Begin\nKeen [#aggro: 0.5]\nVehicleAISettings_End\n");
-        folder.Write("Content/Data/ChallengeData.txt", Sections({"ChallengeData"}));
-        folder.Write("Content/Scenes/Start.scene", R"({"objects": [{"name": "GameScript", "components": [{
-            "class": "GameScript", "details": {"name": "Gristmoor", "version": "1.0.0"},
-            "state": {"currentScene": "Challenge"}}]}]})");
-        RegisterFoundationComponents();
+        std::filesystem::copy(ContentFolder(), folder.Path() / "Content",
+                              std::filesystem::copy_options::recursive);
+        Complete("SharedData",
+                 {"Weapons", "SpecialWeapons", "Projectiles", "Turrets", "AreaDamage", "Explosions",
+                  "LightFlashes", "Impacts", "Cameras", "CamerasRace", "CameraMouseSettings", "RubberBand",
+                  "Physics", "Destructibles", "PickUps", "Status", "Upgrades"});
+        Complete("VehicleData", {"VehicleData", "VehicleGeneral", "VehicleUpgrades", "VehicleWeapons",
+                                 "VehicleSettings", "VehicleAISettings"});
+        Complete("ChallengeData", {"ChallengeData"});
+        WriteGarage();
         Application::SetDataFolder(folder.Path() / "Player");
-        Resources::SetRoot(folder.Path() / "Content");
+        InstallGame(folder.Path() / "Content");
+    }
+
+    void Complete(std::string_view aFile, std::initializer_list<const char*> aSections) const {
+        const std::filesystem::path path = folder.Path() / "Content" / "Data" / fmt::format("{}.txt", aFile);
+        std::string text = std::filesystem::exists(path) ? ReadFile(path) : std::string();
+        for (const char* name : aSections) {
+            if (!Contains(text, fmt::format("{}_Begin", name))) text += Sections({name});
+        }
+        WriteFile(path, text);
+    }
+
+    // The first challenge opens the garage. Start-up needs only a track of that name with a loop of
+    // waypoints, the grid, the team's dummies and the car's anchor, not the garage's art.
+    void WriteGarage() const {
+        Json markers = Json::array();
+        const int corners[][2] = {{0, 0}, {0, 40}, {40, 40}, {40, 0}};
+        for (int i = 0; i < 4; ++i) {
+            markers.push_back({{"name", fmt::format("Waypoint00{}", i + 1)},
+                               {"position", {corners[i][0], 1, corners[i][1]}},
+                               {"scale", {20, 1, 1}}});
+        }
+        for (int i = 1; i <= 8; ++i)
+            markers.push_back({{"name", fmt::format("StartPosRace00{}", i)}, {"position", {4 * i, 0, -10}}});
+        for (int i = 1; i <= 4; ++i)
+            markers.push_back(
+                {{"name", fmt::format("TeamSelect{}_Dummy", i)}, {"position", {-20, 0, 8 * i}}});
+        markers.push_back({{"name", "Container1"}, {"position", {60, 4, 60}}});
+        const Json scene{{"objects", Json::array({{{"name", "Track0_Prefab"}, {"children", markers}}})}};
+        folder.Write("Content/Scenes/Track0.scene", scene.dump());
     }
 
     void StartScene() {
@@ -74,11 +99,11 @@ TEST_F(StartFixture, StartsTheFoundationInOrderAndOpensTheFirstScreen) {
     for (const std::string& line : log.lines) {
         if (std::ranges::find(expected, line) != expected.end()) seen.push_back(line);
     }
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(seen, expected) << testing::PrintToString(log.lines);
     EXPECT_TRUE(Data::initialized);
     EXPECT_TRUE(TimeLord::initialized);
     EXPECT_TRUE(Settings::initialized);
-    EXPECT_EQ(Game::details.name, "Gristmoor");
+    EXPECT_EQ(Game::details.name, "Gristmoor");  // from the authored starting scene
     EXPECT_EQ(Game::state.currentState, GameStateData::States::Gaming);
     ASSERT_TRUE(Game::script);
     EXPECT_TRUE(Game::script->initialized);
@@ -120,6 +145,7 @@ TEST_F(StartFixture, DoesNothingForAStartObjectThatIsAlreadyInitialised) {
     StartScene();
     EXPECT_FALSE(log.Has("[Game] Initialize()"));
     EXPECT_FALSE(Data::initialized);
+    EXPECT_FALSE(Settings::initialized);  // nor does it start the game
 }
 
 TEST(Game, OpensThePreloaderInsteadOfAChallenge) {
@@ -224,4 +250,24 @@ TEST(Utils, AddsAManagerToItsHolderOrMakesTheHolder) {
     EXPECT_FALSE(Utils::GetType("NoSuchScript"));
     EXPECT_EQ(ErrorOf([] { Utils::CreateManagerObject("NoSuchScript"); }),
               "No component class is named \"NoSuchScript\"");
+}
+
+TEST_F(StartFixture, WritesTheRecordsOnAFirstRunAndLoadsThemUnchangedOnTheSecond) {
+    const std::filesystem::path store = folder.Path() / "Player" / "preferences.json";
+    const auto run = [&] {
+        StartScene();
+        Preferences::Close();
+        return Application::QuitRequested() ? std::string("the start failed") : std::string();
+    };
+    ASSERT_EQ(RunInChild(run), "");
+    ASSERT_TRUE(std::filesystem::exists(store));
+    const std::string first = ReadFile(store);
+    const Json records = ParseJson(first);
+    ASSERT_TRUE(records.contains("Settings") && records.contains("Profile")) << first;
+    const Json profile = ParseJson(records["Profile"].get<std::string>());
+    EXPECT_EQ(profile["version"], "1.0.0");  // the build's, from the starting scene
+    EXPECT_EQ(ParseJson(records["Settings"].get<std::string>())["version"], "1.0.0");
+
+    ASSERT_EQ(RunInChild(run), "");
+    EXPECT_EQ(ReadFile(store), first);
 }

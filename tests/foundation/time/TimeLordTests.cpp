@@ -108,3 +108,29 @@ TEST_F(TimeLordFixture, StartsOnceAndLivesOnAHolderThatOutlastsScenes) {
     EXPECT_FALSE(TimeLord::initialized);
     EXPECT_FALSE(TimeLord::instance);
 }
+
+TEST_F(TimeLordFixture, DrivesTheBlinkersThatAskForItAndLetsThemLeaveDuringTheWalk) {
+    BlinkerTemplates::Template once{
+        .autoUpdate = true, .startDelay = 0.0f, .list = {BlinkData(0.1f, 0.05f, 1)}};
+    BlinkerTemplates::Template steady = once;
+    steady.list = {BlinkData(0.1f, 0.05f, -1)};
+    BlinkerTemplates::Template manual = steady;
+    manual.autoUpdate = false;
+    const auto ending = TimeLord::CreateBlinker(once);
+    const auto running = TimeLord::CreateBlinker(steady);
+    const auto left = TimeLord::CreateBlinker(manual);
+    EXPECT_EQ(TimeLord::blinkers.size(), 3u);
+    RunFrames(7);  // just past the first interval, inside the blink
+    EXPECT_TRUE(running->State());
+    EXPECT_TRUE(ending->State());
+    EXPECT_FALSE(left->State());  // its owner updates it
+    RunFrames(5);
+    EXPECT_FALSE(ending->active);  // its one blink is over, and it left the list
+    EXPECT_EQ(TimeLord::blinkers.size(), 2u);
+    bool blinkedAgain = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames(1);
+        blinkedAgain |= running->State();
+    }
+    EXPECT_TRUE(blinkedAgain);  // not skipped when the other left
+}

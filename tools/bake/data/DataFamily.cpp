@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bake/core/Plan.h"
+#include "bake/data/ChallengeEntries.h"
 #include "engine/base/Error.h"
 
 namespace bake {
@@ -86,6 +87,7 @@ void JoinDataFile(Job& aJob, const std::string& aName) {
 }  // namespace
 
 void PlanDataFiles(Plan& aPlan) {
+    PlanChallengeEntries(aPlan);
     for (const std::string name : {"SharedData", "VehicleData", "ChallengeData"}) {
         aPlan.Add(
             "data/" + name, [name](Job& aJob) { JoinDataFile(aJob, name); }, Stage::Gather);

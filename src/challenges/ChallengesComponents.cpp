@@ -1,0 +1,17 @@
+#include "challenges/ChallengesComponents.h"
+
+#include "challenges/ChallengeScript.h"
+#include "challenges/destructibles/DestructibleScript.h"
+#include "challenges/garage/GarageMarkerScript.h"
+#include "challenges/garage/Track0Manager.h"
+#include "challenges/pickups/PickUpScript.h"
+#include "challenges/tracks/MovePack.h"
+#include "challenges/tracks/TrackIntro.h"
+#include "challenges/tracks/TrackOutro.h"
+#include "challenges/tracks/TrackScript.h"
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterChallengesComponents() {
+    ComponentRegistry::Add<ChallengeScript, TrackScript, TrackIntro, TrackOutro, DestructibleScript,
+                           PickUpScript, Track0Manager, GarageMarkerScript, WaypointPath, MovePack>();
+}

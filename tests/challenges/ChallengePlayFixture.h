@@ -1,0 +1,26 @@
+#pragma once
+
+#include "challenges/Challenges.h"
+#include "support/TestSupport.h"
+
+// The whole game on the baked content and its data files, with a new profile in a scratch folder whose cars
+// the AI drives, so that a challenge plays to its end on its own on the real physics and the game's frame.
+class ChallengePlayTest : public testing::Test {
+protected:
+    ChallengePlayTest();
+
+    // Challenge N of the data, as the game would create it after these changes.
+    template <class Change>
+    void Play(int aChallengeNumber, Change aChange) {
+        ChallengeData challenge = Challenges::GetChallengeData(aChallengeNumber);
+        aChange(challenge);
+        Challenges::Create(challenge);
+    }
+    // Until the track stands and the challenge runs; false when it never does.
+    bool RunUntilActive(float aGameSeconds = 20.0f);
+    // Until the challenge has ended; false when the time runs out first.
+    bool RunUntilFinished(float aGameSeconds);
+
+    ScratchFolder folder;
+    LogCapture log;
+};
