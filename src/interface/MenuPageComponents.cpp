@@ -6,9 +6,12 @@
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
 #include "interface/small/QuitPanelScript.h"
+#include "interface/unlocks/UnlocksPanelScript.h"
 
 void RegisterMenuPageComponents() {
-    ComponentRegistry::Add<UpgradeSelectPanelScript, UpgradeSkinRolloverScript>();
+    ComponentRegistry::Add<UpgradeSelectPanelScript, UpgradeSkinRolloverScript, UnlocksPanelScript,
+                           UnlockViewPanelScript>();
+    ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
     ComponentRegistry::AddHandler("OnQuitClick", &QuitPanelScript::OnQuitClick);
