@@ -1,5 +1,7 @@
-#include "../InterfaceFixture.h"
+#include "../BakedPages.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
@@ -141,4 +143,28 @@ TEST(UpgradeSelect, ASkinOutsideTheVehiclesOwnIsRefused) {
     upgrades.script->BuySkin(skins);
     EXPECT_EQ(upgrades.vehicle->data.skin, skins);
     EXPECT_EQ(User::userData.progress.money, 100000 - Price("Skin", skins - 1));
+}
+
+TEST(UpgradeSelect, TheBakedPageBuysByAClickOnItsDrawnButtonAtEachScreenShape) {
+    BakedPage upgrades("UpgradeSelect", {"Bars", "Progress", "VehicleSelect"});
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/SharedData.txt"), Data::shared);
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/VehicleData.txt"), Data::vehicles);
+    User::New();
+    const Handle<CountingVehicle> vehicle = SceneObject::Create("Car")->Add<CountingVehicle>();
+    vehicle->data = Vehicles::GetUserMainVehicle();
+    vehicle->upgrades.handling = {0, 10};
+    Vehicles::currentVehicle = vehicle;
+    User::userData.progress.money = 1000000;
+    int level = 0;
+    for (const ScreenShape& s : screenShapes) {
+        SCOPED_TRACE(s.width);
+        Screen::SetResolution(s.width, s.height, false);
+        Interface::ShowUpgradeSelect();
+        RunFrames(2);
+        upgrades.ClickAt("UpgradeSelectHandlingBuyBtn");
+        EXPECT_EQ(vehicle->upgrades.handling[0], ++level);
+        EXPECT_EQ(vehicle->handling, level);
+        RunFrames(1);
+        BakedPage::Save(Graphics::CaptureScreen(), fmt::format("UpgradeSelect-{}x{}", s.width, s.height));
+    }
 }
