@@ -8,6 +8,7 @@
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/hud/GameModePanels.h"
 #include "interface/hud/GamePanelScript.h"
+#include "interface/intro/CinematicPanelScript.h"
 #include "interface/pause/PausePanelScript.h"
 #include "interface/results/ResultsPages.h"
 #include "interface/results/ResultsPanelScript.h"
@@ -21,7 +22,7 @@ void RegisterHudComponents() {
     ComponentRegistry::AddHandler("OnQUitClick", &PausePanelScript::OnQUitClick);
 
     ComponentRegistry::Add<FinishedPanelScript, FailedPanelScript, ProgressPanelScript,
-                           ResultsFailedPanelScript, ResultsPanelScript>();
+                           ResultsFailedPanelScript, ResultsPanelScript, CinematicPanelScript>();
     ComponentRegistry::AddHandler("OnX2Click", &ResultsPanelScript::OnX2Click);
     ComponentRegistry::AddHandler("OnQuitClick", &ResultsPanelScript::OnQuitClick);
     ComponentRegistry::AddHandler("OnRetryClick", &ResultsPanelScript::OnRetryClick);
