@@ -157,3 +157,11 @@ TEST(PagePictures, TheTrackIntro) {
     RunSeconds(1.5f);
     Photograph("TrackIntro");
 }
+
+TEST(PagePictures, ARoofTurretsSight) {
+    InstallInterface();
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Battle;
+    Interface::ShowSpecialWeaponHud("RoofTurretRockets");
+    RunFrames(2);
+    Photograph("SpecialTurret");
+}

@@ -8,6 +8,7 @@
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/hud/GameModePanels.h"
 #include "interface/hud/GamePanelScript.h"
+#include "interface/hud/SpecialWeaponPanelScript.h"
 #include "interface/intro/CinematicPanelScript.h"
 #include "interface/pause/PausePanelScript.h"
 #include "interface/results/ResultsPages.h"
@@ -15,7 +16,7 @@
 
 void RegisterHudComponents() {
     ComponentRegistry::Add<GamePanelScript, CountDownWeapons, BattlePanelScript, TeamPanelScript,
-                           BossPanelScript, PausePanelScript>();
+                           BossPanelScript, PausePanelScript, SpecialWeaponPanelScript>();
     ComponentRegistry::AddHandler("OnPauseClick", &GamePanelScript::OnPauseClick);
     ComponentRegistry::AddHandler("OnREsumeClick", &PausePanelScript::OnREsumeClick);
     ComponentRegistry::AddHandler("OnRetryClick", &PausePanelScript::OnRetryClick);
