@@ -165,3 +165,22 @@ TEST(PagePictures, ARoofTurretsSight) {
     RunFrames(2);
     Photograph("SpecialTurret");
 }
+
+TEST(PagePictures, LoadingTheFinale) {
+    InstallInterface();
+    Challenges::selectedChallengeData = {};
+    Challenges::selectedChallengeData.challengeName = "Campaign";
+    Challenges::selectedChallengeData.index = 37;
+    Challenges::selectedChallengeData.trackName = "The Crusher's Yard";
+    Interface::ShowLoading(37);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Interface::GetPanel("Loading/TipText")->Get<UiText>()->text, "THANKYOU FOR PLAYING GAME!");
+    Photograph("Loading");
+}
+
+TEST(PagePictures, TheStartUpShow) {
+    InstallInterface();
+    Interface::ShowPreloader();
+    RunSeconds(2.5f);
+    Photograph("Preloader");
+}

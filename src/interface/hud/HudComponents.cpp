@@ -10,6 +10,7 @@
 #include "interface/hud/GamePanelScript.h"
 #include "interface/hud/SpecialWeaponPanelScript.h"
 #include "interface/intro/CinematicPanelScript.h"
+#include "interface/loading/LoadingPages.h"
 #include "interface/pause/PausePanelScript.h"
 #include "interface/results/ResultsPages.h"
 #include "interface/results/ResultsPanelScript.h"
@@ -23,7 +24,8 @@ void RegisterHudComponents() {
     ComponentRegistry::AddHandler("OnQUitClick", &PausePanelScript::OnQUitClick);
 
     ComponentRegistry::Add<FinishedPanelScript, FailedPanelScript, ProgressPanelScript,
-                           ResultsFailedPanelScript, ResultsPanelScript, CinematicPanelScript>();
+                           ResultsFailedPanelScript, ResultsPanelScript, CinematicPanelScript,
+                           PreloaderPanelScript, LoadingPanelScript>();
     ComponentRegistry::AddHandler("OnX2Click", &ResultsPanelScript::OnX2Click);
     ComponentRegistry::AddHandler("OnQuitClick", &ResultsPanelScript::OnQuitClick);
     ComponentRegistry::AddHandler("OnRetryClick", &ResultsPanelScript::OnRetryClick);
