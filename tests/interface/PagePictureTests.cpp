@@ -184,3 +184,10 @@ TEST(PagePictures, TheStartUpShow) {
     RunSeconds(2.5f);
     Photograph("Preloader");
 }
+
+TEST(PagePictures, TheMainMenu) {
+    InstallInterface();
+    Interface::SetPanelActive("Main", true);
+    RunSeconds(0.5f);
+    Photograph("Main");
+}

@@ -11,6 +11,7 @@
 #include "interface/hud/SpecialWeaponPanelScript.h"
 #include "interface/intro/CinematicPanelScript.h"
 #include "interface/loading/LoadingPages.h"
+#include "interface/menu/MainPanelScript.h"
 #include "interface/pause/PausePanelScript.h"
 #include "interface/results/ResultsPages.h"
 #include "interface/results/ResultsPanelScript.h"
@@ -25,7 +26,12 @@ void RegisterHudComponents() {
 
     ComponentRegistry::Add<FinishedPanelScript, FailedPanelScript, ProgressPanelScript,
                            ResultsFailedPanelScript, ResultsPanelScript, CinematicPanelScript,
-                           PreloaderPanelScript, LoadingPanelScript>();
+                           PreloaderPanelScript, LoadingPanelScript, MainPanelScript>();
+    ComponentRegistry::AddHandler("OnStartClick", &MainPanelScript::OnStartClick);
+    ComponentRegistry::AddHandler("OnQUitClick", &MainPanelScript::OnQUitClick);
+    ComponentRegistry::AddHandler("OnOptionsClick", &MainPanelScript::OnOptionsClick);
+    ComponentRegistry::AddHandler("OnAchievementsClick", &MainPanelScript::OnAchievementsClick);
+    ComponentRegistry::AddHandler("OnHelpClick", &MainPanelScript::OnHelpClick);
     ComponentRegistry::AddHandler("OnX2Click", &ResultsPanelScript::OnX2Click);
     ComponentRegistry::AddHandler("OnQuitClick", &ResultsPanelScript::OnQuitClick);
     ComponentRegistry::AddHandler("OnRetryClick", &ResultsPanelScript::OnRetryClick);
