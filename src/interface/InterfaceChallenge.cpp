@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Audio.h"
+#include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/hud/CountDownWeapons.h"
+#include "interface/results/ResultsPages.h"
 
 namespace {
 
@@ -137,4 +139,32 @@ void Interface::WeaponsCountDown(int aSecond) {
     if (currentInterface && currentInterface->countDownWeapons) {
         currentInterface->countDownWeapons->WeaponsCountDown(aSecond);
     }
+}
+
+// The strip with money and level
+
+namespace {
+Handle<ProgressPanelScript> OpenProgress() {
+    if (!Interface::IsPanelActive("Progress")) return nullptr;
+    return Interface::GetPanel("Progress")->Get<ProgressPanelScript>();
+}
+}  // namespace
+
+void Interface::UpdateProgress() {
+    if (const Handle<ProgressPanelScript> progress = OpenProgress()) progress->UpdateAll();
+}
+
+void Interface::SetProgress(int aMoney, int anXP) {
+    if (const Handle<ProgressPanelScript> progress = OpenProgress()) progress->SetAll(aMoney, anXP);
+}
+
+void Interface::SetProgress() {
+    SetProgress(User::progress.money, User::progress.XP);
+}
+
+void Interface::AnimateProgress(bool aLevel, bool aMoney) {
+    const Handle<ProgressPanelScript> progress = OpenProgress();
+    if (!progress) return;
+    if (aLevel) progress->AnimateLevel();
+    if (aMoney) progress->AnimateMoney();
 }

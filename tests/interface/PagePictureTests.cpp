@@ -12,6 +12,8 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiInputModule.h"
+#include "foundation/Data.h"
+#include "foundation/User.h"
 #include "interface/Interface.h"
 #include "support/TestSupport.h"
 
@@ -108,4 +110,32 @@ TEST(PagePictures, TheGaragePause) {
     Challenges::currentChallengeData = {};
     Interface::ShowPause(Interface::PauseTypes::FreeRoam);
     Photograph("PauseTestDrive");
+}
+
+TEST(PagePictures, TheResultsOfAVictoryCountedUp) {
+    InstallInterface();
+    Data::levels = {0, 1000, 3000, 5000, 7000};
+    ChallengeData& challenge = Challenges::currentChallengeData;
+    challenge.index = 36;  // the next is the finale
+    challenge.challengeType = ChallengeTypes::Battle;
+    challenge.trackName = "Cinder Flats";
+    challenge.prestigeTime = 62000;
+    Challenges::currentChallengeResultsData = {
+        .bonusMoney = 1500, .prizeMoney = 10000, .prestigeMoney = 2500, .bonusXP = 400, .XP = 1600};
+    User::progress.money = 54000;
+    User::progress.XP = 4200;
+    Interface::ShowResultsVictory();
+    RunSeconds(16.0f);
+    EXPECT_TRUE(Interface::GetPanel("Results/ResultsResumeBtn")->IsActiveSelf());
+    Photograph("Results");
+}
+
+TEST(PagePictures, ADefeat) {
+    InstallInterface();
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Boss;
+    Challenges::currentChallengeProgressData.state = ChallengeProgressData::States::Defeat;
+    Interface::SetPanelActive("Failed", true);
+    Interface::ShowResultsFailed();
+    RunSeconds(0.5f);
+    Photograph("Defeat");
 }

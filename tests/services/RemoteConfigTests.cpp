@@ -4,6 +4,7 @@
 
 #include "LoopbackServer.h"
 #include "ServicesFixture.h"
+#include "TlsServer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/services/UrlRemoteValues.h"
 
@@ -102,6 +103,15 @@ TEST_F(RemoteConfigTest, SlowOversizedMalformedOrAbsentAnswersLeaveTheCacheAlone
         Restart();
         EXPECT_FLOAT_EQ(Preferences::GetFloat("remote_ai_speed"), 0.75f);
     }
+}
+
+TEST_F(RemoteConfigTest, AServerWhoseCertificateCannotBeVerifiedIsNotBelieved) {
+    folder.Write("values.json", R"({"ai_speed": 4})");
+    const TlsServer server(folder.Path());
+    if (!server.Running()) GTEST_SKIP() << "no openssl program to serve TLS with";
+    const Handle<RemoteConfigControl> remote = StartWith(server.Url("/values.json"));
+    EXPECT_TRUE(log.Has("Fetch encountered an error."));
+    EXPECT_FLOAT_EQ(remote->ai_speed, 1.0f);
 }
 
 TEST_F(RemoteConfigTest, QuittingDuringASlowFetchDoesNotWaitForIt) {

@@ -128,3 +128,15 @@ TEST_F(ServicesTest, TheRatePopupWaitsForAnotherDayAndShowsOnce) {
     EXPECT_FALSE(PopupRate::CanShowRate());
     EXPECT_EQ(Preferences::GetInt("day"), 60);
 }
+
+// No store here: the rate button ends at the store address of the settings, or at nothing without one. An
+// address without a scheme is refused by the opener, which keeps the browser out of the test.
+TEST_F(ServicesTest, WithoutAStoreTheRateButtonOpensTheConfiguredStorePage) {
+    folder.Write("services.json", R"({"storeUrl": "gristmoor-store-page"})");
+    const Handle<AndroidInAppReview> review = Place<AndroidInAppReview>("Review");
+    RunFrames(3);
+    EXPECT_FALSE(log.Has("gristmoor-store-page"));  // the failed prefetch at start is silent
+    review->RateAndReview();
+    RunFrames(3);
+    EXPECT_EQ(log.Count("Not a URL: gristmoor-store-page"), 1);
+}

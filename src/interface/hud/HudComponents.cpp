@@ -9,6 +9,8 @@
 #include "interface/hud/GameModePanels.h"
 #include "interface/hud/GamePanelScript.h"
 #include "interface/pause/PausePanelScript.h"
+#include "interface/results/ResultsPages.h"
+#include "interface/results/ResultsPanelScript.h"
 
 void RegisterHudComponents() {
     ComponentRegistry::Add<GamePanelScript, CountDownWeapons, BattlePanelScript, TeamPanelScript,
@@ -17,4 +19,13 @@ void RegisterHudComponents() {
     ComponentRegistry::AddHandler("OnREsumeClick", &PausePanelScript::OnREsumeClick);
     ComponentRegistry::AddHandler("OnRetryClick", &PausePanelScript::OnRetryClick);
     ComponentRegistry::AddHandler("OnQUitClick", &PausePanelScript::OnQUitClick);
+
+    ComponentRegistry::Add<FinishedPanelScript, FailedPanelScript, ProgressPanelScript,
+                           ResultsFailedPanelScript, ResultsPanelScript>();
+    ComponentRegistry::AddHandler("OnX2Click", &ResultsPanelScript::OnX2Click);
+    ComponentRegistry::AddHandler("OnQuitClick", &ResultsPanelScript::OnQuitClick);
+    ComponentRegistry::AddHandler("OnRetryClick", &ResultsPanelScript::OnRetryClick);
+    ComponentRegistry::AddHandler("OnNextClick", &ResultsPanelScript::OnNextClick);
+    ComponentRegistry::AddHandler("OnGaragesClick", &ResultsFailedPanelScript::OnGaragesClick);
+    ComponentRegistry::AddHandler("OnRetryClick", &ResultsFailedPanelScript::OnRetryClick);
 }

@@ -21,7 +21,7 @@ std::set<std::string> AuthoredSounds() {
     for (const std::string& file : Files::List(content, "effects", "Sounds.json")) files.push_back(file);
     for (const std::string& file : files)
         for (const auto& entry : ReadRecipe<std::map<std::string, SoundRecipe>>(job, file))
-            names.insert(entry.first);
+            EXPECT_TRUE(names.insert(entry.first).second) << entry.first << " is written twice";
     return names;
 }
 
