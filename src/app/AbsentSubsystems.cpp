@@ -32,5 +32,3 @@ void Interface::EndFreeRoam() {}
 
 void Interface::DestroyMarker() {}
 void Interface::StartFreeRoam() {}
-void Interface::ShowChallengeSelect() {}
-void Interface::ShowUnlock(const std::string& /*anUnlockType*/, const std::string& /*anUnlockName*/) {}
