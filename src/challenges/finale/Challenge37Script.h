@@ -52,9 +52,9 @@ public:
     void StopCameraAnimation();
 
     static inline Handle<Challenge37Script> instance;
-    // The loops that play on the audio holder, which outlives the track.
-    static constexpr const char* loopingSounds[] = {
-        "Challenge37/BossTracks", "Challenge37/BossJetEnginesLoop", "Challenge37/BossLosingAltitudeLoop"};
+    // The loops that play on the audio holder, which outlives the track, by the names that stop them.
+    static constexpr const char* loopingSounds[] = {"BossTracks", "BossJetEnginesLoop",
+                                                    "BossLosingAltitudeLoop"};
     static constexpr float crawlerSpeed = 20.0f;
 
     States state = States::PreCredits;

@@ -119,7 +119,7 @@ void Challenge37Script::SetUpTransition2() {
 
 void Challenge37Script::SetUpLaunch() {
     tilesMove = false;
-    Audio::StopSFX("Challenge37/BossTracks");
+    Audio::StopSFX("BossTracks");
     SetVehicle("Stage3Reset_Dummy");
     SetDriving(false);
     resetDummyName = "Stage3Reset_Dummy";

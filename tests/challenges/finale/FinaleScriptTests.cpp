@@ -2,10 +2,14 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Enums.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/Audio.h"
+#include "foundation/Settings.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -177,4 +181,30 @@ TEST_F(FinaleScriptTest, AMissingResetPointLeavesTheCarWhereItIs) {
     Script().resetDummyName = "NoSuchPoint";
     Script().ResetVehicle();
     EXPECT_TRUE(log.Has("SetVehicle could not find dummy named: NoSuchPoint"));
+}
+
+// The finale's loops play on the audio holder, which outlives the track: a lost finale must take them along.
+TEST_F(FinaleScriptTest, ResetStopsTheLoopsThatWouldFollowIntoTheGarage) {
+    const Asset<AudioClip> heard = Resources::Load<AudioClip>("Audio/SFX/Interface/Select_SFX");
+    ASSERT_TRUE(heard);
+    if (!Audio::audio) Audio::Initialize();
+    ASSERT_TRUE(Audio::audio);
+    ASSERT_FALSE(Settings::audio.Mute);
+    for (const char* loop : Challenge37Script::loopingSounds) {
+        auto clip = std::make_shared<AudioClip>(*heard);
+        clip->name = std::string(loop) + "_SFX";
+        ASSERT_TRUE(Audio::PlaySFX(Asset<AudioClip>(clip), 1.0f, -1));
+        ASSERT_TRUE(Audio::IsPlaying(loop));
+    }
+    Challenges::Reset();
+    for (const char* loop : Challenge37Script::loopingSounds) EXPECT_FALSE(Audio::IsPlaying(loop)) << loop;
+}
+
+// The pause page's retry creates the next run without a reset; the finale must not run on during the load.
+TEST_F(FinaleScriptTest, CreatingAnotherChallengeStopsTheRunningFinale) {
+    Script().SetState(States::DestroyGenerator);
+    Challenges::Create(Challenges::GetChallengeData(1));
+    ASSERT_TRUE(Challenge37Script::instance);
+    EXPECT_FALSE(Script().bossActive);
+    EXPECT_FALSE(Script().Object().IsActiveSelf());
 }
