@@ -9,6 +9,8 @@
 #include "interface/InterfaceScript.h"
 #include "interface/branding/KBranding.h"
 #include "interface/buttons/ButtonRolloverSFX.h"
+#include "interface/buttons/KButton.h"
+#include "interface/buttons/MeshEffects.h"
 #include "interface/buttons/PanelViewer.h"
 #include "interface/buttons/SafeArea.h"
 #include "interface/fades/FadePanelScript.h"
@@ -19,7 +21,8 @@
 
 void RegisterInterfaceComponents() {
     ComponentRegistry::Add<InterfaceScript, PanelScript, FadePanelScript, StatusView, InputTriggerScript,
-                           ButtonRolloverSFX, PanelViewer, SafeArea, KBranding>();
+                           ButtonRolloverSFX, PanelViewer, SafeArea, KBranding, KButton, KGradient,
+                           KBevelEmboss, KTextSpacing>();
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
                            KTweenSize, KTweenWidth, KTweenHeight>();
     RegisterHudComponents();
