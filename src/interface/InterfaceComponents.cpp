@@ -1,5 +1,6 @@
 #include "interface/InterfaceComponents.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
@@ -12,6 +13,7 @@
 #include "interface/buttons/KButton.h"
 #include "interface/buttons/MeshEffects.h"
 #include "interface/buttons/PanelViewer.h"
+#include "interface/buttons/RolloverEffects.h"
 #include "interface/buttons/SafeArea.h"
 #include "interface/fades/FadePanelScript.h"
 #include "interface/hud/CountDownWeapons.h"
@@ -22,7 +24,8 @@
 void RegisterInterfaceComponents() {
     ComponentRegistry::Add<InterfaceScript, PanelScript, FadePanelScript, StatusView, InputTriggerScript,
                            ButtonRolloverSFX, PanelViewer, SafeArea, KBranding, KButton, KGradient,
-                           KBevelEmboss, KTextSpacing>();
+                           KBevelEmboss, KTextSpacing, OverlayImageRolloverEffect,
+                           GradientTextRolloverEffect>();
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
                            KTweenSize, KTweenWidth, KTweenHeight>();
     RegisterHudComponents();
