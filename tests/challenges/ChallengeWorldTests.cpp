@@ -5,6 +5,7 @@
 #include "challenges/pickups/PickUpScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "challenges/tracks/Tracks.h"
+#include "combat/damage/DamageData.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -53,6 +54,10 @@ TEST_F(ChallengePlayTest, Track1IsDressedWithItsDestructiblesAndPickups) {
     // Challenge 1 offers the first of the three packages.
     EXPECT_EQ(PickUpsOf(PickUpTypes::HiddenPackage).size(), 1u);
     EXPECT_EQ(Tracks::currentTrackData.waypoints.size(), 199u);
+    // The grid's markers stand on their tails; the cars they place face down the road, on their wheels.
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    EXPECT_GT(Dot(car.Forward(), Tracks::currentTrackData.waypoints.front().direction), 0.9f);
+    EXPECT_GT(car.Up().y, 0.95f);
     for (const Handle<PickUpScript>& pickUp : PickUps::allPickUps) {
         SCOPED_TRACE(pickUp->Object().Name());
         // Each floats its offset above the ground under its marker.
@@ -145,4 +150,54 @@ TEST_F(ChallengePlayTest, AScenerysDeathByContactBreaksItOnceAndTheQueriesSkipIt
     EXPECT_NE(Destructibles::GetClosestTarget(far), nearest);
     RunFrames(1);
     EXPECT_FALSE(nearest);
+}
+
+TEST_F(ChallengePlayTest, ShotSceneryExplodesOnceWhileTheIndestructibleIgnoresEveryHit) {
+    Play(1, AgainstOne);
+    ASSERT_TRUE(RunUntilActive());
+    const Handle<DestructibleScript> barrel = Destructibles::GetClosestTarget({25.9f, 0.0f, 230.7f});
+    ASSERT_TRUE(barrel);
+    ASSERT_EQ(barrel->data.name, "Barrel");
+    const Handle<DestructibleScript> crate = Destructibles::GetClosestTarget({5000.0f, 0.0f, -5000.0f});
+    ASSERT_TRUE(crate);
+    crate->data.health = DestructibleData::indestructible;
+
+    DamageData hit;
+    hit.type = DamageTypes::Area;
+    hit.damage = barrel->data.health + 1.0f;
+    EXPECT_FALSE(crate->Damage(hit));
+    EXPECT_FALSE(crate->Destroyed());
+    const int before = Scene::ObjectCount();
+    EXPECT_TRUE(barrel->Damage(hit));
+    EXPECT_TRUE(barrel->Destroyed());
+    EXPECT_GT(Scene::ObjectCount(), before);  // the blast
+    EXPECT_FALSE(barrel->Damage(hit));
+    // The automatic guns look past what cannot break; the other queries still see it.
+    const Vector3 cratePosition = crate->Object().Position();
+    const Handle<SceneObject> gunner = SceneObject::Create("Gunner");
+    gunner->SetPosition(cratePosition - Vector3::forward * 3.0f);
+    EXPECT_NE(Destructibles::GetClosestTargetAutoGuns(cratePosition, *gunner), crate);
+    EXPECT_EQ(Destructibles::GetClosestTarget(cratePosition), crate);
+    RunFrames(1);
+    EXPECT_FALSE(barrel);
+    EXPECT_TRUE(crate);
+}
+
+TEST_F(ChallengePlayTest, ACrateKnockedByACarTumblesOnAsATargetUntilItIsCleared) {
+    Play(1, AgainstOne);
+    ASSERT_TRUE(RunUntilActive());
+    const Handle<DestructibleScript> crate = Destructibles::GetClosestTarget({5000.0f, 0.0f, -5000.0f});
+    ASSERT_TRUE(crate);
+    ASSERT_EQ(crate->data.onCollision, DestructibleCollisionEffects::DelayedDie);
+    Contact contact;
+    contact.colliderObject = &Vehicles::currentVehicle->Object();
+    contact.object = contact.colliderObject;
+    ContactListener& listener = *crate;
+    listener.OnContactBegin(contact);
+    EXPECT_FALSE(crate->Destroyed());
+    RunSeconds(2.5f);
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(Destructibles::GetClosestTarget(crate->Object().Position()), crate);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(crate);
 }

@@ -197,3 +197,19 @@ TEST_F(AdFacadeTest, ComingBackAsksForTheAppOpenAdUntilOneWasShownAtStart) {
     Scene::AnnounceBackground(false);
     EXPECT_EQ(ads->shows[Units::AppOpen], 1);
 }
+
+TEST_F(ServicesTest, AnAppOpenAdShownAtStartBlocksTheRestOfTheRun) {
+    const auto ads = std::make_shared<ScriptedAds>();
+    Services::ads = ads;
+    Switches();
+    const Handle<SceneObject> object = SceneObject::Create("Ads");
+    object->Add<MaxAdmanager>();
+    object->Add<AdManager>();
+    ads->ready[Units::AppOpen] = true;
+    RunFrames(2);
+    EXPECT_EQ(ads->shows[Units::AppOpen], 1);
+    ads->ready[Units::AppOpen] = true;
+    Scene::AnnounceBackground(true);
+    Scene::AnnounceBackground(false);
+    EXPECT_EQ(ads->shows[Units::AppOpen], 1);
+}

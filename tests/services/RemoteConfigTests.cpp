@@ -4,6 +4,7 @@
 
 #include "LoopbackServer.h"
 #include "ServicesFixture.h"
+#include "TlsServer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/services/UrlRemoteValues.h"
 
@@ -104,6 +105,15 @@ TEST_F(RemoteConfigTest, SlowOversizedMalformedOrAbsentAnswersLeaveTheCacheAlone
     }
 }
 
+TEST_F(RemoteConfigTest, AServerWhoseCertificateCannotBeVerifiedIsNotBelieved) {
+    folder.Write("values.json", R"({"ai_speed": 4})");
+    const TlsServer server(folder.Path());
+    if (!server.Running()) GTEST_SKIP() << "no openssl program to serve TLS with";
+    const Handle<RemoteConfigControl> remote = StartWith(server.Url("/values.json"));
+    EXPECT_TRUE(log.Has("Fetch encountered an error."));
+    EXPECT_FLOAT_EQ(remote->ai_speed, 1.0f);
+}
+
 TEST_F(RemoteConfigTest, QuittingDuringASlowFetchDoesNotWaitForIt) {
     LoopbackServer slow(LoopbackServer::Replies::Silent);
     Services::remoteValues = std::make_shared<UrlRemoteValues>(slow.Url(), std::chrono::seconds(30));
@@ -113,7 +123,11 @@ TEST_F(RemoteConfigTest, QuittingDuringASlowFetchDoesNotWaitForIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(slow.Requests(), 1);
-    Services::remoteValues.reset();  // as at exit: the download is abandoned, not waited for
+    // As at exit: the download hangs up at once instead of waiting out the server or its own time limit.
+    Services::remoteValues.reset();
+    for (int wait = 0; wait < 100 && slow.Abandoned() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(slow.Abandoned(), 1);
     RunFrames(3);
     EXPECT_FALSE(log.Has("Remote data loaded"));
 }

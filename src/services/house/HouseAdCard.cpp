@@ -19,6 +19,7 @@ constexpr Color backdrop{0.06f, 0.07f, 0.09f, 0.97f};
 constexpr Color accent{0.96f, 0.62f, 0.13f, 1.0f};
 constexpr Color plate{0.16f, 0.18f, 0.22f, 1.0f};
 constexpr Color muted{0.72f, 0.75f, 0.8f, 1.0f};
+constexpr float progressWidth = 600.0f;
 
 Handle<RectTransform> Place(SceneObject& anObject, Vector2 anAnchorMin, Vector2 anAnchorMax,
                             Vector2 aPosition, Vector2 aSize) {
@@ -100,6 +101,12 @@ void HouseAdCard::Build() {
           {0.5f, 0.5f}, {0.0f, 20.0f}, {1000.0f, 48.0f});
     countDown = Label("CountDown", root, "", "Fonts/Body", 28.0f, muted);
     Place(countDown->Object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {700.0f, 40.0f});
+    const Handle<UiImage> track = Panel("Progress", root, plate);
+    Place(track->Object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -130.0f}, {progressWidth, 8.0f});
+    const Handle<UiImage> fill = Panel("Fill", track->Object(), accent);
+    progress = Place(fill->Object(), {0.0f, 0.0f}, {0.0f, 1.0f}, {}, {0.0f, 0.0f});
+    progress->pivot = {0.0f, 0.5f};
+    totalSeconds = secondsLeft;
 
     const Handle<UiImage> close = Panel("CloseButton", root, plate);
     Place(close->Object(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-110.0f, -60.0f}, {140.0f, 56.0f});
@@ -119,8 +126,11 @@ void HouseAdCard::ShowCountDown() {
     if (watched) {
         countDown->text = kind == Kinds::Rewarded ? "Reward earned" : "Thanks for watching";
         countDown->color = accent;
+        if (progress) progress->sizeDelta.x = progressWidth;
         return;
     }
+    if (progress && totalSeconds > 0.0f)
+        progress->sizeDelta.x = progressWidth * (1.0f - secondsLeft / totalSeconds);
     const int seconds = static_cast<int>(std::ceil(secondsLeft));
     countDown->text = kind == Kinds::Rewarded ? fmt::format("Reward in {}", seconds)
                                               : fmt::format("Back to the game in {}", seconds);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 
+class RectTransform;
 class UiText;
 
 // The page that a house ad shows: a full-screen card of the game's own with a count-down and a close button,
@@ -38,6 +39,8 @@ private:
     bool watched = false;
     std::function<void()> onWatched;
     std::function<void(bool)> onDone;
+    float totalSeconds = 0.0f;
     Handle<UiText> countDown;
+    Handle<RectTransform> progress;
     Handle<SceneObject> ownCanvas;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bake/core/Files.h"
 #include "bake/recipe/Recipe.h"
 #include "bake/sounds/AudioEncoder.h"
 #include "bake/sounds/SoundRecipe.h"
@@ -31,14 +32,21 @@ std::pair<float, float> Steps(const std::vector<float>& aSamples) {
     return {inside, std::abs(aSamples.front() - aSamples.back())};
 }
 
-std::map<std::string, SoundRecipe> ReadSounds(const std::string& aFile) {
-    Job job({SourceFolder() / "content", std::filesystem::temp_directory_path()});
-    return ReadRecipe<std::map<std::string, SoundRecipe>>(job, aFile);
+// Every recipe that the game ships, the car sounds' file among them exactly as it was written.
+std::map<std::string, SoundRecipe> AuthoredSounds() {
+    const std::filesystem::path content = SourceFolder() / "content";
+    Job job({content, std::filesystem::temp_directory_path()});
+    std::vector<std::string> files = Files::List(content, "sounds", ".json");
+    for (const std::string& file : Files::List(content, "effects", "Sounds.json")) files.push_back(file);
+    std::map<std::string, SoundRecipe> sounds;
+    for (const std::string& file : files)
+        sounds.merge(ReadRecipe<std::map<std::string, SoundRecipe>>(job, file));
+    return sounds;
 }
 
-TEST(SoundRecipes, TheCarSoundsBakeAsWrittenWithinTheirPeaksAndLengths) {
-    const auto sounds = ReadSounds("effects/CarSounds.json");
-    ASSERT_EQ(sounds.size(), 12u);
+TEST(SoundRecipes, EveryAuthoredSoundBakesWithinItsPeakAndLength) {
+    const auto sounds = AuthoredSounds();
+    ASSERT_TRUE(sounds.contains("Vehicles/DefaultStationair"));
     for (const auto& [name, recipe] : sounds) {
         SCOPED_TRACE(name);
         const std::vector<float> samples = RenderSound(recipe);
@@ -56,14 +64,15 @@ TEST(SoundRecipes, TheCarSoundsBakeAsWrittenWithinTheirPeaksAndLengths) {
 }
 
 // A tremolo of 1.5 periods in the loop would jump from full to quiet at the seam without the crossfade,
-// and the tone at 440 Hz meets itself in phase; the seam must be as smooth as the sine itself.
+// and the triangle at 440 Hz, at its top when the loop starts, meets itself in phase; the seam must be as
+// smooth as the wave itself.
 TEST(SoundRecipes, ALoopRunsOnThroughItsSeam) {
     const auto recipe = Recipe(R"({"seconds": 0.5, "loop": true, "crossfade": 0.1, "peak": 0.9,
-        "layers": [{"tone": "sine", "hz": 440, "tremolo": [3, 0.8]}]})");
+        "layers": [{"tone": "triangle", "hz": 440, "tremolo": [3, 0.8]}]})");
     const std::vector<float> samples = RenderSound(recipe);
     EXPECT_EQ(samples.size(), 22050u);
     const auto [inside, seam] = Steps(samples);
-    EXPECT_LT(inside, 0.07f);  // 2π · 440 / 44100 at full level
+    EXPECT_LT(inside, 0.05f);  // 4 · 440 / 44100 at full level
     EXPECT_LE(seam, inside);
 }
 
