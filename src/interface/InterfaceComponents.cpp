@@ -8,6 +8,7 @@
 #include "foundation/GameInputs.h"
 #include "interface/InputTriggerScript.h"
 #include "interface/InterfaceScript.h"
+#include "interface/MenuPageComponents.h"
 #include "interface/branding/KBranding.h"
 #include "interface/buttons/ButtonRolloverSFX.h"
 #include "interface/buttons/KButton.h"
@@ -29,4 +30,5 @@ void RegisterInterfaceComponents() {
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
                            KTweenSize, KTweenWidth, KTweenHeight>();
     RegisterHudComponents();
+    RegisterMenuPageComponents();
 }
