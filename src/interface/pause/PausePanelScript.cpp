@@ -44,6 +44,16 @@ bool InGarage() {
 
 }  // namespace
 
+void PausePanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->naPause);
+}
+
+void PausePanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
+}
+
 void PausePanelScript::ShowMoneyLines(bool aShown) {
     for (UiText* text :
          {pausePrizeMoneyHeaderText.Get(), pausePrizeMoneyAmount.Get(), pauzePrizeMoneyTargetText.Get(),
