@@ -11,16 +11,11 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/Challenge37Script.h"
-#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
-#include "interface/InterfaceComponents.h"
 #include "interface/InterfaceScript.h"
 #include "interface/PanelScript.h"
 #include "interface/hud/GamePanelScript.h"
-#include "services/RemoteConfigControl.h"
-#include "services/ServicesComponents.h"
-
 // The finale's script: a finale that never starts, and a car whose respawn tells nobody.
 void Challenge37Script::Initialize() {}
 void Challenge37Script::Reset() {}
@@ -29,75 +24,14 @@ void Challenge37Script::ResetVehicle() {}
 void Challenge37Script::OnCreate() {}
 void Challenge37Script::OnFrame() {}
 void Challenge37Script::OnLateFrame() {}
-void GarageMarkerScript::DeActivate() {}
-void GarageMarkerScript::OnCreate() {}
-void GarageMarkerScript::OnFrame() {}
 
-void Interface::ShowPreloader() {}
-bool Interface::GetVisibility() {
-    return true;
-}
-void Interface::SetVisibility(bool /*aState*/) {}
-// No page is ever open, and status messages and the special weapons' view go unseen.
-bool Interface::IsPanelActive(std::string_view /*aPanelName*/) {
-    return false;
-}
-void Interface::CloseAll(std::string_view /*anExcludePanel*/) {}
-void Interface::ShowGamePanel() {}
-void Interface::HideGamePanel() {}
-void Interface::ShowGameModePanel() {}
-void Interface::ShowSpecialWeaponHud(std::string_view /*aKey*/) {}
-void Interface::HideSpecialWeaponHud(std::string_view /*aKey*/) {}
-StatusData Interface::ShowStatus(const std::string& /*aStatus*/) {
-    return {};
-}
-StatusData Interface::ShowStatus(const StatusData& aStatusData) {
-    return aStatusData;
-}
-StatusData Interface::GetStatusData(const std::string& aStatus) {
-    StatusData status;
-    status.name = aStatus;
-    return status;
-}
-void Interface::HideStatus() {}
 // The challenge's sequences go on without their pages, fades, plates and banners.
 void Interface::QuickStart() {}
-void Interface::ShowMainMenu(bool /*aShowTrackOutro*/) {}
-void Interface::Fade(std::string_view /*aFadeName*/, FadeEndDelegate /*aDelegate*/) {}
-void Interface::CountDown(int /*aSecond*/) {}
-void Interface::WeaponsCountDown(int /*aSecond*/) {}
-Handle<SceneObject> Interface::SetPanelActive(std::string_view /*aPanelName*/, bool /*aState*/) {
-    return nullptr;
-}
-void Interface::ShowResultsVictory() {}
-void Interface::ShowResultsFailed() {}
 void Interface::ShowAchievement(int /*anId*/) {}
-void Interface::ShowTrackIntro() {}
-void Interface::SetBars(bool /*aState*/) {}
+void Interface::EndFreeRoam() {}
 
-void InterfaceScript::OnCreate() {}
-void PanelScript::OnEnable() {}
-void PanelScript::OnDisable() {}
-void PanelScript::OnFrame() {}
-void PanelScript::Initialize() {}
-void PanelScript::ShutDown() {}
-void PanelScript::StartSequence() {}
-Routine PanelScript::Sequence() {
-    co_return;
-}
-void PanelScript::SkipSequence() {}
-void PanelScript::LogButton(const std::string& /*aButtonName*/) const {}
-void GamePanelScript::OnFrame() {}
-void GamePanelScript::OnLateFrame() {}
-void GamePanelScript::InitializeSpecific() {}
-void GamePanelScript::ShutDownSpecific() {}
-Routine GamePanelScript::Sequence() {
-    co_return;
-}
-void GamePanelScript::SkipSequence() {}
-
-void RemoteConfigControl::OnCreate() {}
-void RemoteConfigControl::OnStart() {}
-
-void RegisterInterfaceComponents() {}
-void RegisterServicesComponents() {}
+void Interface::DestroyMarker() {}
+void Interface::StartFreeRoam() {}
+void Interface::ShowLoading(int /*aChallengeIndex*/) {}
+void Interface::ShowLoading() {}
+void Interface::ShowUnlock(const std::string& /*anUnlockType*/, const std::string& /*anUnlockName*/) {}

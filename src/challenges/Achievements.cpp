@@ -81,6 +81,13 @@ AchievementData* Achievements::GetAchievement(std::string_view anAchievementName
     return Named(anAchievementName);
 }
 
+void Achievements::GetSetCheckAllCompletedAchievements() {
+    int completed = 0;
+    for (const AchievementData& achievement : User::achievements.achievementsList)
+        if (achievement.completed) ++completed;
+    Log::Info("[Achievements] {} of {} completed", completed, User::achievements.achievementsList.size());
+}
+
 void Achievements::CheatNearlyAllAchievements() {
     for (AchievementData& achievement : User::achievements.achievementsList)
         achievement.progress = achievement.limit - 1;

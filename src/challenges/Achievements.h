@@ -17,5 +17,7 @@ public:
 
     static bool IsAchievementCompleted(std::string_view anAchievementName);
     static AchievementData* GetAchievement(std::string_view anAchievementName);
+    // For the achievements page as it opens: it walks the list and changes nothing.
+    static void GetSetCheckAllCompletedAchievements();
     static void CheatNearlyAllAchievements();
 };

@@ -73,7 +73,8 @@ UserChallengeProgress* Challenges::GetUserProgress() {
 }
 
 bool ChallengeProgressData::IsBattleOver() {
-    finished = playersFinished == playersBuilt;
+    // A race that put nobody of the player's side on the grid has nobody to wait for; it is not decided here.
+    finished = playersBuilt > 0 && playersFinished == playersBuilt;
     if (finished) {
         // The race page refreshes the order only while it is open, and a steered special closes it.
         Vehicles::UpdatePositions();

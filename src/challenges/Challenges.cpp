@@ -12,6 +12,7 @@
 #include "foundation/Audio.h"
 #include "foundation/Game.h"
 #include "foundation/Settings.h"
+#include "foundation/TimeLord.h"
 #include "foundation/Utils.h"
 #include "interface/Interface.h"
 #include "vehicles/VehicleScript.h"
@@ -62,8 +63,10 @@ void Challenges::Create(int aChallengeNumber) {
 void Challenges::Create(ChallengeData aChallengeData) {
     Log::Info("[Challenges] Create().");
     if (!initialized || !parentObject) Initialize();
-    // Nothing of an abandoned run may act on this one.
+    // Nothing of an abandoned run may act on this one: neither its sequences nor the slow motion of a
+    // destruction that it was showing, whose end would have come from a car that the load removes.
     challengeScript->StopAllRoutines();
+    if (TimeLord::initialized) TimeLord::ResetTime();
     Interface::CloseAll();
     currentChallengeData = std::move(aChallengeData);
     currentChallengeData.Initialize();

@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeScript.h"
 #include "challenges/destructibles/DestructibleScript.h"
+#include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/garage/Track0Manager.h"
 #include "challenges/pickups/PickUpScript.h"
 #include "challenges/tracks/MovePack.h"
@@ -12,5 +13,5 @@
 
 void RegisterChallengesComponents() {
     ComponentRegistry::Add<ChallengeScript, TrackScript, TrackIntro, TrackOutro, DestructibleScript,
-                           PickUpScript, Track0Manager, WaypointPath, MovePack>();
+                           PickUpScript, Track0Manager, GarageMarkerScript, WaypointPath, MovePack>();
 }

@@ -49,7 +49,8 @@ protected:
     // In real time; it ends early once the player has asked to skip.
     Routine WaitForSecondsSkippable(float aDelaySeconds);
 
-    // The frame step of the pages that show while driving, where the skip keys mean other things.
+    // The frame step of the pages that show while driving, where the skip keys mean other things: holding
+    // the submit button ends the sequence.
     void SkipSequenceOnSubmit();
     void LogButton(const std::string& aButtonName) const;
     void LogSequence() const;

@@ -35,6 +35,8 @@ public:
     Handle<MaxAdmanager> maxAdmanager;
     FIELDS(AdManager, nativeAdsManager, maxAdmanager)
 
+    float TimeCount() const { return timeCount; }
+
 private:
     void OnCreate() override;
     void OnStart() override;

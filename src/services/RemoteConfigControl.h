@@ -4,7 +4,9 @@
 #include "engine/scene/Behaviour.h"
 
 // The values that the publisher can change without a new build. They are fetched once a run and cached in the
-// preference store, so the next run starts from the last ones received.
+// preference store, so the next run starts from the last ones received. A failed fetch, set-up or activation
+// leaves the loaded values and the cache as they were, and a remote number that is not finite or does not fit
+// its field keeps that field's previous value.
 class RemoteConfigControl final : public Behaviour {
 public:
     void LoadData();
@@ -33,7 +35,6 @@ public:
            inter_win, inter_race, test_ads, ai_speed, ai_health, ai_damage)
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void ActivateFetchedValues();
 };

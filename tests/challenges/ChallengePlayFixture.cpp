@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/platform/Application.h"
 #include "foundation/Data.h"
+#include "foundation/TimeLord.h"
 #include "foundation/User.h"
 #include "foundation/data/TextLoader.h"
 
@@ -31,6 +32,7 @@ ChallengePlayTest::ChallengePlayTest() {
     for (const auto& [key, entry] : challengeFile.At("ChallengeData").d()) Data::challenges.Set(key, entry);
     Data::levels = {0, 1000};
     for (int level = 3; level <= Data::levelCount; ++level) Data::levels.push_back((level - 2) * 2000 + 1000);
+    TimeLord::Initialize();  // slow motion, as the game's start brings it
     User::New();
     User::progress.controller = Vehicles::Controller::AI;
 }

@@ -1,7 +1,12 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "ChallengePlayFixture.h"
 #include "challenges/Achievements.h"
 #include "combat/damage/DamageData.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "foundation/User.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -16,6 +21,14 @@ void Kill(VehicleScript& aVictim, VehicleScript& aKiller) {
     hit.target = &aVictim.Object();
     hit.damage = 1.0e6f;
     aVictim.Damage(hit);
+}
+
+// What the process holds in memory, from the kernel's own count.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 int ProgressOf(std::string_view anAchievement) {
@@ -47,6 +60,8 @@ TEST_F(ChallengePlayTest, ARaceDrivenAloneIsWonInFirstPlaceAndPaysIntoTheProfile
         aChallenge.awards.vehicle.clear();
     });
     ASSERT_TRUE(RunUntilActive());
+    // Fifth, as the race page last saw it before a steered special closed it: the finish must not trust that.
+    Vehicles::currentVehicle->race.position = 5;
     ASSERT_TRUE(RunUntilFinished(150.0f));
     // The whole lap was driven: the line is about 2000 units long.
     EXPECT_GT(Vehicles::currentVehicle->race.timer, 25.0f);
@@ -175,13 +190,40 @@ TEST_F(ChallengePlayTest, RetryingAtAnyMomentLeavesNothingOfTheOldRun) {
     EXPECT_EQ(log.Count("Hide results"), 0);
 }
 
-TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAsLargeAsOne) {
+TEST_F(ChallengePlayTest, RetryingDuringASlowMotionDeathStartsTheNewRunAtFullSpeed) {
+    const auto teamBattle = [](ChallengeData& aChallenge) {
+        AgainstOne(aChallenge, "A7AI1");
+        aChallenge.takeDowns = 3;
+    };
+    Play(2, teamBattle);
+    ASSERT_TRUE(RunUntilActive());
+    RunSeconds(6.0f);
+    Kill(*Vehicles::currentVehicle, FirstAI());
+    RunFrames(5);
+    ASSERT_LT(Time::Scale(), 1.0f);  // the destruction is being shown
+
+    Play(2, teamBattle);
+    ASSERT_TRUE(RunUntilActive());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(Challenges::currentChallengeProgressData.AITakeDowns, 0);
+    RunSeconds(10.0f);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
+}
+
+TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAndTheMemoryAsLargeAsAFew) {
     int objectsAfterFirst = 0;
+    long memoryAfterFew = 0;
     for (int load = 1; load <= 50; ++load) {
         Play(1, [](ChallengeData& aChallenge) { AgainstOne(aChallenge, "A7AI1"); });
         ASSERT_TRUE(RunUntilActive()) << load;
         RunFrames(30);
         if (load == 2) objectsAfterFirst = Scene::ObjectCount();
+        // The allocator keeps some pages back once it has them, so the first loads may still grow it.
+        if (load == 10) memoryAfterFew = ResidentKilobytes();
     }
     EXPECT_EQ(Scene::ObjectCount(), objectsAfterFirst);
+    RecordProperty("residentGrowthKB", std::to_string(ResidentKilobytes() - memoryAfterFew));
+    // Forty more loads, each of which builds some thousand objects and meshes, may not add 4 MB.
+    EXPECT_LT(ResidentKilobytes() - memoryAfterFew, 4096);
 }

@@ -1,11 +1,18 @@
 #include "challenges/Achievements.h"
 #include "challenges/Challenges.h"
+#include "challenges/destructibles/DestructibleScript.h"
+#include "challenges/destructibles/Destructibles.h"
+#include "challenges/tracks/TrackData.h"
 #include "challenges/tracks/Tracks.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Data.h"
 #include "foundation/User.h"
@@ -66,6 +73,29 @@ TEST_F(ChallengeRulesTest, TeamBattlesEndAtTheKillThatReachesTheCountAndStoreSta
     }
 }
 
+TEST_F(ChallengeRulesTest, ARaceIsLostOnceEveryOpponentHasFinishedAndIsNeverDecidedWithoutAPlayer) {
+    const struct {
+        int players, playersDone, ai, aiDone;
+        bool over;
+        ChallengeProgressData::States state;
+    } cases[] = {
+        {1, 0, 2, 2, true, ChallengeProgressData::States::Defeat},
+        {1, 0, 2, 1, false, ChallengeProgressData::States::Unknown},
+        {0, 0, 2, 1, false, ChallengeProgressData::States::Unknown},
+        {0, 0, 0, 0, false, ChallengeProgressData::States::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " " << c.ai << " " << c.aiDone);
+        ChallengeProgressData progress;
+        progress.playersBuilt = c.players;
+        progress.playersFinished = c.playersDone;
+        progress.AIBuilt = c.ai;
+        progress.AIFinished = c.aiDone;
+        EXPECT_EQ(progress.IsBattleOver(), c.over);
+        EXPECT_EQ(progress.state, c.state);
+    }
+}
+
 TEST_F(ChallengeRulesTest, ABossFightIsWonOnlyWhileTimeIsLeft) {
     Challenges::currentChallengeData.index = 3;
     const struct {
@@ -88,6 +118,17 @@ TEST_F(ChallengeRulesTest, ABossFightIsWonOnlyWhileTimeIsLeft) {
         EXPECT_EQ(progress.state, c.state);
     }
     EXPECT_EQ(Challenges::GetStars(3), 3);
+}
+
+TEST_F(ChallengeRulesTest, TheBossClockStopsAtNoughtAndLosesTheFightAtOnce) {
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Boss;
+    Challenges::currentChallengeData.challengeState = ChallengeStates::Active;
+    Challenges::currentChallengeData.defaultTimeAsSeconds = 0.3f;
+    RunFrames(1, 0.5f);  // the frame whose time the clock takes
+    Challenges::currentChallengeProgressData.UpdateBossTimer();
+    EXPECT_EQ(Challenges::currentChallengeData.defaultTimeAsSeconds, 0.0f);
+    EXPECT_EQ(Challenges::currentChallengeProgressData.state, ChallengeProgressData::States::Defeat);
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
 }
 
 TEST_F(ChallengeRulesTest, ADailyWinDoublesExperienceNotMoneyAndMarksOnlyItsOwnSlot) {
@@ -185,4 +226,26 @@ TEST_F(ChallengeRulesTest, WaypointMarkersBecomeAClosedDrivingLine) {
     EXPECT_TRUE(Near(track.waypoints[4].direction, Vector3{-500, -2, 0}.Normalized()));
     EXPECT_TRUE(log.Has("No ground under Waypoint005"));
     Faults::Take();
+}
+
+TEST_F(ChallengeRulesTest, OnlyTheRootsChildrenNamedAfterAnEntryAndThreeDigitsBecomeScenery) {
+    Destructibles::Initialize();
+    const Handle<SceneObject> root = SceneObject::Create("Track9_Prefab");
+    const Asset<Mesh> cube = Resources::Load<Mesh>("3D/Cars/A7#A7Proxy");
+    for (const char* name :
+         {"Barrel001", "Barrel00x", "Crate002", "Lamp001", "Barrel", "TrackInvisibleWall03"}) {
+        const Handle<SceneObject> child = SceneObject::Create(name, root);
+        child->Add<MeshRenderer>()->mesh = cube;
+    }
+    TrackData track;
+    track.rootName = "Track9_Prefab";
+    Destructibles::Build(track);
+    std::vector<std::string> built;
+    for (const Handle<DestructibleScript>& destructible : Destructibles::allDestructibles)
+        built.push_back(destructible->Object().Name());
+    // Walked from the last child to the first.
+    EXPECT_EQ(built, (std::vector<std::string>{"Crate002", "Barrel001"}));
+    EXPECT_EQ(Scene::Find("TrackInvisibleWall03")->Layer(), LayerNamed("InvisibleWalls"));
+    EXPECT_EQ(Scene::Find("_Destructibles/Barrel001")->Layer(), LayerNamed("Destructibles"));
+    EXPECT_FALSE(Scene::Find("Barrel00x")->Get<DestructibleScript>());
 }

@@ -62,6 +62,9 @@ CombatTest::CombatTest() {
     prefab("Effects/Explosions/Blast_Prefab", Effect("Blast_Prefab"));
     prefab("Effects/Explosions/FuelCloud_Prefab", Effect("FuelCloud_Prefab", 5));
     prefab("Effects/Impacts/Puff_Prefab", Effect("Puff_Prefab"));
+    prefab("Effects/Explosions/Destructibles/CrateExplosion_Prefab", Effect("CrateExplosion_Prefab"));
+    prefab("Effects/Misc/DebrisSmall_Prefab", Effect("DebrisSmall_Prefab"));
+    prefab("Effects/Misc/DebrisBurning_Prefab", Effect("DebrisBurning_Prefab"));
     prefab("Effects/Projectiles/Smoke_Prefab", Effect("Smoke_Prefab"));
     prefab("Effects/Misc/Sparks_Prefab", Effect("Sparks_Prefab", 2));
     prefab("Effects/Misc/DebrisEffect_Prefab", Effect("DebrisEffect_Prefab"));

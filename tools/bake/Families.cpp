@@ -4,8 +4,10 @@
 #include "bake/copy/CopyFamily.h"
 #include "bake/data/DataFamily.h"
 #include "bake/models/ModelFamily.h"
+#include "bake/music/MusicFamily.h"
 #include "bake/pages/PageFamily.h"
 #include "bake/scenes/SceneFamily.h"
+#include "bake/sounds/SoundFamily.h"
 #include "bake/sprites/SpriteFamily.h"
 #include "bake/textures/TextureFamily.h"
 #include "bake/tracks/TrackFamily.h"
@@ -19,8 +21,10 @@ std::vector<Family> AllFamilies() {
         {"copy", PlanCopies, CodeVersion({"copy"})},
         {"data", PlanDataFiles, CodeVersion({"data"})},
         {"models", PlanModels, CodeVersion({"models", "kit", "recipe"})},
+        {"music", PlanMusic, CodeVersion({"music", "sounds", "recipe"})},
         {"pages", PlanPages, CodeVersion({"pages", "sprites", "recipe"})},
         {"scenes", PlanScenes, CodeVersion({"scenes", "recipe"})},
+        {"sounds", PlanSounds, CodeVersion({"sounds", "recipe"})},
         {"sprites", PlanSprites, CodeVersion({"sprites"})},
         {"textures", PlanTextures, CodeVersion({"textures", "recipe"})},
         {"tracks", PlanTracks, CodeVersion({"tracks", "kit", "textures", "recipe"})},

@@ -73,10 +73,12 @@ void Destructibles::Build(const TrackData& aTrackData) {
         Log::Info("[Destructibles] Build(). Something went very wrong!?");
         return;
     }
-    const Asset<PhysicMaterial> staticMaterial = Loader::LoadPhysicMaterial("DefaultStatic_Material");
-    for (const Handle<MeshCollider>& collider :
-         root->GetAllInChildren<MeshCollider>(SceneObject::Search::IncludeInactive))
-        collider->SetMaterial(staticMaterial);
+    // Without the shared static material the colliders keep what they were authored with.
+    if (const Asset<PhysicMaterial> staticMaterial = Loader::LoadPhysicMaterial("DefaultStatic_Material")) {
+        for (const Handle<MeshCollider>& collider :
+             root->GetAllInChildren<MeshCollider>(SceneObject::Search::IncludeInactive))
+            collider->SetMaterial(staticMaterial);
+    }
 
     const int walls = LayerNamed("InvisibleWalls");
     const std::vector<Handle<SceneObject>> children = root->Children();

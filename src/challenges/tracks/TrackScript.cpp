@@ -11,8 +11,11 @@ Routine TrackScript::LoadTrack(std::string aSceneAsString) {
         Log::Info("Loading a track. Progress: {}", load->progress);
         co_await NextFrame();
     }
-    if (!load->error.empty())
-        throw std::runtime_error("Cannot load the track " + aSceneAsString + ": " + load->error);
+    // The scene that was open stays, and nothing is built on it.
+    if (!load->error.empty()) {
+        Log::Error("[Tracks] LoadTrack(). Cannot load the track {}: {}", aSceneAsString, load->error);
+        co_return;
+    }
     Tracks::Build();
 }
 

@@ -48,5 +48,4 @@ private:
     SpeedoData speedoData;
     VehicleIndicators indicators;
     bool specialAvailable = false, primaryAvailable = false, secondaryAvailable = false;
-    int64_t openingFrame = 0;
 };

@@ -1,11 +1,13 @@
 #include <set>
 
 #include "../CombatFixture.h"
+#include "challenges/destructibles/DestructibleData.h"
 #include "combat/effects/Effects.h"
 #include "combat/effects/Explosions.h"
 #include "combat/effects/Impacts.h"
 #include "combat/effects/Lights.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Pools.h"
 
@@ -116,4 +118,27 @@ TEST(Valentine, HeartsOnlyOnTheFourteenthOfFebruaryAfter2018) {
         Time::SetCalendar([&] { return LocalDateTime{c.year, c.month, c.day}; });
         EXPECT_EQ(Explosions::CheckForValentinesDay(), c.hearts);
     }
+}
+
+TEST_F(ExplosionsTest, BrokenSceneryExplodesWithEverythingSizedByTheObject) {
+    // A beam whose bounds have extents of length 20: 1.5 and 3 times that bound the blast, of damage 100.
+    const Handle<SceneObject> beam = SceneObject::Create("Beam");
+    const Asset<Mesh> mesh = MakeAsset<Mesh>();
+    mesh->positions = {{-20.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.1f}};
+    mesh->parts = {{0, 1, 2}};
+    mesh->Changed();
+    beam->Add<MeshRenderer>()->mesh = mesh;
+    const Handle<Target> near = TargetBox("Near", {0.0f, 0.0f, 29.0f});
+    const Handle<Target> half = TargetBox("Half", {0.0f, 45.0f, 0.0f});
+    DestructibleData crate;
+    crate.name = "Crate";
+    const Handle<SceneObject> explosion = Explosions::ExplodeDestructible(*beam, crate);
+    ASSERT_TRUE(explosion);
+    EXPECT_NEAR(near->Taken(), 100.0f, 0.5f);
+    EXPECT_NEAR(half->Taken(), 50.0f, 1.0f);
+    EXPECT_TRUE(std::ranges::any_of(Resources::Missing(), [](const std::string& anAddress) {
+        return Contains(anAddress, "General/ExplosionBig_SFX");
+    }));
+    crate.name = "Nothing";
+    EXPECT_FALSE(Explosions::ExplodeDestructible(*beam, crate));
 }

@@ -24,7 +24,8 @@ protected:
 TEST_F(MissileControl, ThePressThatLaunchedTheRedeemerDoesNotDetonateIt) {
     Key(Key::Q, true);  // "Activate Special", held from the launch
     RunFrames(1);
-    const Handle<RedeemerUserController> controller = SceneObject::Create("Missile")->Add<RedeemerUserController>();
+    const Handle<RedeemerUserController> controller =
+        SceneObject::Create("Missile")->Add<RedeemerUserController>();
     controller->Initialize(0);
     RunFrames(10);
     EXPECT_FALSE(controller->explode);

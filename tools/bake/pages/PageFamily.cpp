@@ -16,9 +16,10 @@ class WidgetBaker {
 public:
     explicit WidgetBaker(Job& aJob) : job(aJob), sprites(aJob) {}
 
-    // The root is named after the file, unless it says otherwise.
-    Json BakeFile(const std::string& aFile) {
-        Json recipe = Templates::Expand(job, aFile);
+    // The root is named after the file, unless it says otherwise. The file can use the given values as
+    // definitions, so that one page file serves several pages.
+    Json BakeFile(const std::string& aFile, const Json& aGiven = Json::object()) {
+        Json recipe = Templates::Expand(job, aFile, aGiven);
         if (!recipe.contains("name")) recipe["name"] = Files::Stem(aFile);
         return Within(aFile, [&] { return Bake(recipe); });
     }
@@ -26,7 +27,10 @@ public:
 private:
     Json Bake(Json aWidget) {
         if (aWidget.contains("page")) {
-            Json page = BakeFile("pages/" + aWidget["page"].get<std::string>() + ".json");
+            const std::string file = "pages/" + aWidget["page"].get<std::string>() + ".json";
+            aWidget.erase("page");
+            Json page = BakeFile(file, aWidget);
+            if (aWidget.contains("name")) page["name"] = aWidget["name"];
             page["active"] = false;
             return page;
         }

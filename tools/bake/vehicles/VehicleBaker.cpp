@@ -82,7 +82,11 @@ ModelNode VehicleBaker::BuildBody() const {
     for (const NodeRecipe& part : recipe.parts)
         body.children.push_back(Within(part.name, [&] { return BuildNode(part); }));
 
-    if (recipe.rig) body.children.push_back(BuildNode(*recipe.rig));
+    // An animal shows only its skinned rig; the still body gives the game its bounds and mounting surface.
+    if (recipe.rig) {
+        body.children.push_back(BuildNode(*recipe.rig));
+        body.renderer = {{"enabled", false}};
+    }
 
     body.geometry.Place(Placement(-bodyOrigin));
     body.farGeometry.Place(Placement(-bodyOrigin));

@@ -1,0 +1,26 @@
+#include "interface/InterfaceComponents.h"
+
+#include "engine/render/Texture.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiText.h"
+#include "foundation/GameInputs.h"
+#include "interface/InputTriggerScript.h"
+#include "interface/InterfaceScript.h"
+#include "interface/branding/KBranding.h"
+#include "interface/buttons/ButtonRolloverSFX.h"
+#include "interface/buttons/PanelViewer.h"
+#include "interface/buttons/SafeArea.h"
+#include "interface/fades/FadePanelScript.h"
+#include "interface/hud/CountDownWeapons.h"
+#include "interface/status/StatusView.h"
+#include "interface/tweens/KTweenKinds.h"
+#include "services/NativeAdsUnit.h"
+
+void RegisterInterfaceComponents() {
+    ComponentRegistry::Add<InterfaceScript, PanelScript, FadePanelScript, StatusView, InputTriggerScript,
+                           ButtonRolloverSFX, PanelViewer, SafeArea, KBranding>();
+    ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
+                           KTweenSize, KTweenWidth, KTweenHeight>();
+    RegisterHudComponents();
+}

@@ -1,0 +1,16 @@
+#include "interface/MenuPageComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "interface/achievements/AchievementPanelScript.h"
+#include "interface/options/OptionsPanelScript.h"
+#include "interface/small/HelpPanelScript.h"
+#include "interface/small/QuitPanelScript.h"
+
+void RegisterMenuPageComponents() {
+    ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
+                           ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
+    ComponentRegistry::AddHandler("OnQuitClick", &QuitPanelScript::OnQuitClick);
+    ComponentRegistry::AddHandler("OnCancelClick", &QuitPanelScript::OnCancelClick);
+    ComponentRegistry::AddHandler("OnYesClick", &ConfirmationPanelScript::OnYesClick);
+    ComponentRegistry::AddHandler("OnNoClick", &ConfirmationPanelScript::OnNoClick);
+}

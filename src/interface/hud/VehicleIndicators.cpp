@@ -1,0 +1,74 @@
+#include "interface/hud/VehicleIndicators.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "challenges/Challenges.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "foundation/Loader.h"
+#include "foundation/User.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
+
+namespace {
+
+std::string UpperCase(std::string aText) {
+    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return aText;
+}
+
+}  // namespace
+
+void VehicleIndicators::Build(SceneObject& aPage) {
+    Destroy();
+    indicatorParent = SceneObject::Create("IndicatorParent", &aPage);
+    indicatorParent->SetSiblingIndex(0);
+    if (Challenges::currentChallengeData.challengeType == ChallengeTypes::Menu) return;
+    for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) {
+        if (!vehicle) continue;
+        const bool team = vehicle->data.team == User::details.name;
+        const Handle<SceneObject> tag =
+            Loader::LoadSceneObject(team ? "2D/TeamIndicator" : "2D/EnemyIndicator");
+        if (!tag) continue;
+        tag->SetParent(indicatorParent.Get(), SceneObject::Keep::LocalPose);
+        tag->SetLocalScale(Vector3::one);
+        if (const Handle<SceneObject> label = tag->Child(0)) {
+            if (const Handle<UiText> text = label->Get<UiText>()) text->text = UpperCase(vehicle->data.name);
+        }
+        indicators.push_back({vehicle, tag->Get<RectTransform>()});
+    }
+}
+
+void VehicleIndicators::Update() {
+    const Handle<Camera> camera = Camera::Main();
+    const Handle<Canvas> canvas = indicatorParent ? indicatorParent->GetInParents<Canvas>() : nullptr;
+    for (const Indicator& indicator : indicators) {
+        if (!indicator.rect) continue;
+        SceneObject& tag = indicator.rect->Object();
+        const Handle<VehicleScript> vehicle = indicator.vehicle;
+        bool shown =
+            camera && canvas && vehicle && vehicle->data.health > 0.0f && vehicle != Vehicles::currentVehicle;
+        Vector3 viewport;
+        if (shown) {
+            viewport = camera->WorldToViewport(vehicle->data.indicatorWorldPosition);
+            // No bound on the right or top: a tag beyond them is simply drawn off the canvas.
+            shown = viewport.z > 0.0f && viewport.x > 0.0f && viewport.y > 0.0f;
+        }
+        tag.SetActive(shown);
+        if (!shown) continue;
+        indicator.rect->SetCanvasPosition(canvas->ViewportToCanvas({viewport.x, viewport.y}));
+        tag.SetSiblingIndex(vehicle->race.position);
+    }
+}
+
+void VehicleIndicators::Destroy() {
+    for (const Indicator& indicator : indicators) {
+        if (indicator.rect) indicator.rect->Object().Destroy();
+    }
+    indicators.clear();
+    if (indicatorParent) indicatorParent->Destroy();
+    indicatorParent = nullptr;
+}

@@ -1,0 +1,141 @@
+#include <cstdlib>
+
+#include "app/Wiring.h"
+#include "challenges/Challenges.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UiInputModule.h"
+#include "foundation/Data.h"
+#include "foundation/User.h"
+#include "interface/Interface.h"
+#include "support/TestSupport.h"
+
+// The baked interface as a player sees it, on screens from 4:3 to 21:9. Set INTERFACE_PICTURES to a folder to
+// keep the pictures.
+
+namespace {
+
+struct Screenful {
+    int width, height;
+};
+constexpr Screenful screens[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+
+void InstallInterface() {
+    InstallGame(ContentFolder());
+    const Handle<SceneObject> events = SceneObject::Create("_EventSystem");
+    events->Add<UiInputModule>();
+    events->Add<EventSystem>();
+    Resources::LoadObject("Prefabs/2D/Interface")->Instantiate();
+    ASSERT_TRUE(Interface::currentInterface);
+}
+
+// Every text that shows lies wholly on the canvas.
+void ExpectTextsOnScreen(const std::string& aPicture) {
+    const Handle<Canvas> canvas = Interface::currentInterface->canvas;
+    const Vector2 half = canvas->Size() * 0.5f;
+    canvas->ForEachGraphic([&](const ShownGraphic& aShown) {
+        if (!dynamic_cast<UiText*>(aShown.graphic) || aShown.alpha <= 0.0f) return;
+        const Rect box = aShown.placement.CanvasBounds();
+        EXPECT_GE(box.x, -half.x - 0.5f) << aPicture << ": " << aShown.graphic->Object().Path();
+        EXPECT_LE(box.x + box.width, half.x + 0.5f) << aPicture << ": " << aShown.graphic->Object().Path();
+        EXPECT_GE(box.y, -half.y - 0.5f) << aPicture << ": " << aShown.graphic->Object().Path();
+        EXPECT_LE(box.y + box.height, half.y + 0.5f) << aPicture << ": " << aShown.graphic->Object().Path();
+    });
+}
+
+void Photograph(const std::string& aName) {
+    for (const Screenful& screen : screens) {
+        Screen::SetResolution(screen.width, screen.height, false);
+        RunFrames(2);
+        const std::string picture =
+            aName + "-" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        ExpectTextsOnScreen(picture);
+        const Image image = Graphics::CaptureScreen();
+        EXPECT_EQ(image.width, screen.width);
+        if (const char* folder = std::getenv("INTERFACE_PICTURES"))
+            image.SavePng(std::string(folder) + "/" + picture + ".png");
+    }
+}
+
+}  // namespace
+
+TEST(PagePictures, TheHudOfARace) {
+    InstallInterface();
+    Challenges::currentChallengeData.index = 4;
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Battle;
+    Interface::ShowGamePanel();
+    Interface::ShowStatus(StatusData{.name = "FinalLap", .priority = 1});
+    Interface::WeaponsCountDown(2);
+    EXPECT_TRUE(Interface::IsPanelActive("GameModes/Battle") ||
+                Interface::GetPanel("GameModes/Battle")->IsActiveSelf());
+    Photograph("Hud");
+}
+
+TEST(PagePictures, TheCountDown) {
+    InstallInterface();
+    Interface::SetBars(true);
+    Interface::CountDown(1);
+    Photograph("CountDown");
+}
+
+TEST(PagePictures, APausedRaceAndABossFight) {
+    InstallInterface();
+    ChallengeData& challenge = Challenges::currentChallengeData;
+    challenge.index = 12;
+    challenge.challengeType = ChallengeTypes::Team;
+    challenge.trackName = "Rustbelt Yards";
+    challenge.takeDowns = 10;
+    challenge.prestigeTime = 95500;
+    challenge.awards.money = 12500;
+    challenge.awardsPrestige.money = 4000;
+    Interface::ShowPause(Interface::PauseTypes::Challenge);
+    Photograph("Pause");
+
+    challenge.challengeType = ChallengeTypes::Boss;
+    challenge.defaultTimeAsSeconds = 125.5f;
+    Interface::ShowGamePanel();
+    Interface::ShowGameModePanel();
+    Photograph("Boss");
+}
+
+TEST(PagePictures, TheGaragePause) {
+    InstallInterface();
+    Challenges::currentChallengeData = {};
+    Interface::ShowPause(Interface::PauseTypes::FreeRoam);
+    Photograph("PauseTestDrive");
+}
+
+TEST(PagePictures, TheResultsOfAVictoryCountedUp) {
+    InstallInterface();
+    Data::levels = {0, 1000, 3000, 5000, 7000};
+    ChallengeData& challenge = Challenges::currentChallengeData;
+    challenge.index = 36;  // the next is the finale
+    challenge.challengeType = ChallengeTypes::Battle;
+    challenge.trackName = "Cinder Flats";
+    challenge.prestigeTime = 62000;
+    Challenges::currentChallengeResultsData = {
+        .bonusMoney = 1500, .prizeMoney = 10000, .prestigeMoney = 2500, .bonusXP = 400, .XP = 1600};
+    User::progress.money = 54000;
+    User::progress.XP = 4200;
+    Interface::ShowResultsVictory();
+    RunSeconds(16.0f);
+    EXPECT_TRUE(Interface::GetPanel("Results/ResultsResumeBtn")->IsActiveSelf());
+    Photograph("Results");
+}
+
+TEST(PagePictures, ADefeat) {
+    InstallInterface();
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Boss;
+    Challenges::currentChallengeProgressData.state = ChallengeProgressData::States::Defeat;
+    Interface::SetPanelActive("Failed", true);
+    Interface::ShowResultsFailed();
+    RunSeconds(0.5f);
+    Photograph("Defeat");
+}
