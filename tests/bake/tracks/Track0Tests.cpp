@@ -1,9 +1,12 @@
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 #include "support/TestSupport.h"
 
 // The baked garage as the menu pages meet it: the points that they stand cars on and aim cameras from, the
@@ -152,6 +155,36 @@ TEST_F(Track0, LapsALoopOfCloseEvenWaypointsThatFreeRoamCanDriveOnto) {
         << "a wall stands between the loop and the hall";
     for (float share = 0.0f; share <= 1.0f; share += 0.05f)
         EXPECT_TRUE(GroundUnder(Lerp(start, target, share), 2.0f)) << "no ground at " << share;
+}
+
+TEST_F(Track0, OpensOnSplashShotsThatEndLookingAtTheTurntable) {
+    const auto file = Resources::Load<SceneFile>("Prefabs/Tracks/Animations/Track0Animations_Prefab");
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->Roots().size(), 1u);
+    const Handle<SceneObject> holder = file->Roots().front()->Instantiate();
+    ASSERT_TRUE(holder->Get<AnimationPlayer>());
+    // A shot is named for its length in frames at 30 a second, and the splash lasts 11 seconds.
+    int frames = 0;
+    for (int i = 0; i <= 3; ++i) {
+        const std::string prefix = fmt::format("CameraAnimation0{}_", i);
+        Handle<SceneObject> shot;
+        for (const Handle<SceneObject>& child : holder->Children())
+            if (child->Name().starts_with(prefix)) shot = child;
+        ASSERT_TRUE(shot) << prefix;
+        frames += std::stoi(shot->Name().substr(prefix.size()));
+    }
+    EXPECT_GE(frames, 330);
+
+    // Shots look along their local -x. The last of the splash and the garage's own end on the car.
+    holder->Get<AnimationPlayer>()->Play();
+    holder->Get<AnimationPlayer>()->Advance(100.0f);
+    const Vector3 car = Named("VehicleSelect_Dummy").Position();
+    for (const Handle<SceneObject>& shot : holder->Children()) {
+        if (!shot->Name().starts_with("CameraAnimation03_") && shot->Name() != "CameraAnimationGarage_50")
+            continue;
+        const Vector3 look = shot->Rotation() * -Vector3::right;
+        EXPECT_GT(Dot(look, (car - shot->Position()).Normalized()), 0.97f) << shot->Name();
+    }
 }
 
 }  // namespace
