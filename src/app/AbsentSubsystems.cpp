@@ -32,6 +32,3 @@ void Interface::EndFreeRoam() {}
 
 void Interface::DestroyMarker() {}
 void Interface::StartFreeRoam() {}
-void Interface::ShowLoading(int /*aChallengeIndex*/) {}
-void Interface::ShowLoading() {}
-void Interface::ShowUnlock(const std::string& /*anUnlockType*/, const std::string& /*anUnlockName*/) {}

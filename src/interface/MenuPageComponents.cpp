@@ -2,11 +2,16 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "interface/achievements/AchievementPanelScript.h"
+#include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
 #include "interface/small/QuitPanelScript.h"
+#include "interface/unlocks/UnlocksPanelScript.h"
 
 void RegisterMenuPageComponents() {
+    ComponentRegistry::Add<UpgradeSelectPanelScript, UpgradeSkinRolloverScript, UnlocksPanelScript,
+                           UnlockViewPanelScript>();
+    ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
     ComponentRegistry::AddHandler("OnQuitClick", &QuitPanelScript::OnQuitClick);

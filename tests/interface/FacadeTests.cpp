@@ -1,6 +1,8 @@
 #include "InterfaceFixture.h"
 #include "challenges/Challenges.h"
+#include "engine/ui/UiText.h"
 #include "interface/Interface.h"
+#include "interface/hud/CountDownWeapons.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -159,4 +161,27 @@ TEST(InterfaceFacade, VisibilityIsTheCanvasSwitchAndClosesNothing) {
     EXPECT_TRUE(Interface::IsPanelActive("Main"));
     Interface::SetVisibility(true);
     EXPECT_TRUE(Interface::GetVisibility());
+}
+
+// The weapons count-down page was only ever closed, so its texts never showed; a pause between the seconds
+// closes it again.
+TEST(InterfaceFacade, TheWeaponsCountDownShowsEachSecondEvenAfterAPause) {
+    InterfaceFixture ui({"CountdownWeapons"});
+    const Handle<SceneObject> page = ui.canvasObject->Find("CountdownWeapons");
+    const Handle<CountDownWeapons> countDown = page->Add<CountDownWeapons>();
+    countDown->controller = ui.canvas;
+    countDown->textCountDown = SceneObject::Create("Text", page.Get())->Add<UiText>();
+    ui.canvas->countDownWeapons = countDown;
+
+    Interface::WeaponsCountDown(3);
+    EXPECT_TRUE(Interface::IsPanelActive("CountdownWeapons"));
+    EXPECT_EQ(countDown->textCountDown->text, "3 SEC TO WEAPONS HOT");
+    Interface::CloseAll();
+    Interface::WeaponsCountDown(2);
+    EXPECT_TRUE(Interface::IsPanelActive("CountdownWeapons"));
+    EXPECT_EQ(countDown->textCountDown->text, "2 SEC TO WEAPONS HOT");
+    Interface::WeaponsCountDown(0);
+    EXPECT_FALSE(Interface::IsPanelActive("CountdownWeapons"));
+    Interface::WeaponsCountDown(7);
+    EXPECT_FALSE(Interface::IsPanelActive("CountdownWeapons"));
 }

@@ -11,6 +11,7 @@
 #include "foundation/Game.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void PausePanelScript::InitializeSpecific() {
 
 void PausePanelScript::Leave() {
     Audio::PlaySFX("Interface/Select");
+    if (AdManager::instance) AdManager::instance->ShowAdUnit("pause");
 }
 
 void PausePanelScript::OnREsumeClick() {

@@ -17,6 +17,7 @@
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
 #include "interface/results/ResultsArithmetic.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int DayOfYear() {
 void LeaveTo(Interface::FadeEndDelegate anAction) {
     Interface::Fade("DefaultIn", std::move(anAction));
     Audio::PlaySFX("Interface/Select");
+    if (AdManager::instance) AdManager::instance->ShowAdUnit("win");
 }
 
 }  // namespace
@@ -225,7 +227,13 @@ void ResultsPanelScript::ShowExits() {
 }
 
 void ResultsPanelScript::OnX2Click() {
-    // The rewarded video is the ad layer's; without one ready nothing is paid.
+    // Without a rewarded video ready nothing happens, and the button stays.
+    const Handle<ResultsPanelScript> self = this;
+    if (AdManager::instance) {
+        AdManager::instance->ShowRewardVideo([self] {
+            if (self) self->OnRewardDone();
+        });
+    }
 }
 
 void ResultsPanelScript::OnRewardDone() {
