@@ -27,7 +27,6 @@ void Challenge37Script::OnLateFrame() {}
 
 // The challenge's sequences go on without their pages, fades, plates and banners.
 void Interface::QuickStart() {}
-void Interface::ShowAchievement(int /*anId*/) {}
 void Interface::EndFreeRoam() {}
 
 void Interface::DestroyMarker() {}

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "interface/achievements/AchievementPanelScript.h"
+#include "interface/garage/TeamSelectPanelScript.h"
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
@@ -10,7 +11,10 @@
 
 void RegisterMenuPageComponents() {
     ComponentRegistry::Add<UpgradeSelectPanelScript, UpgradeSkinRolloverScript, UnlocksPanelScript,
-                           UnlockViewPanelScript>();
+                           UnlockViewPanelScript, TeamSelectPanelScript>();
+    ComponentRegistry::AddHandler("OnTeamClick", &TeamSelectPanelScript::OnTeamClick);
+    ComponentRegistry::AddHandler("OnBackClick", &TeamSelectPanelScript::OnBackClick);
+    ComponentRegistry::AddHandler("OnRaceClick", &TeamSelectPanelScript::OnRaceClick);
     ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
