@@ -16,9 +16,3 @@
 #include "interface/PanelScript.h"
 #include "interface/hud/GamePanelScript.h"
 // The challenge's sequences go on without their pages, fades, plates and banners.
-void Interface::QuickStart() {}
-void Interface::ShowAchievement(int /*anId*/) {}
-void Interface::EndFreeRoam() {}
-
-void Interface::DestroyMarker() {}
-void Interface::StartFreeRoam() {}
