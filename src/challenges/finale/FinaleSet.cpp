@@ -1,10 +1,15 @@
 #include "challenges/finale/FinaleSet.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "challenges/destructibles/Breakable.h"
+#include "challenges/destructibles/Destructibles.h"
+#include "challenges/finale/DestructibleCustomScript.h"
+#include "combat/damage/DamageData.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -69,4 +74,33 @@ float FinaleSet::HealthOf(const SceneObject* aTarget) {
     if (!aTarget) return 0.0f;
     const Handle<Breakable> target = aTarget->Get<Breakable>();
     return target ? target->data.health : 0.0f;
+}
+
+float FinaleSet::BuildDestructible(SceneObject* anObject) {
+    if (!anObject) return 0.0f;
+    std::optional<DestructibleData> entry = Destructibles::GetData(anObject->Name());
+    if (!entry) {
+        Log::Warning("BuildDestructible could not fïnd in shareddata: {}", anObject->Name());
+        return 0.0f;
+    }
+    entry->name = anObject->Name();
+    const float health = entry->health;
+    anObject->Add<DestructibleCustomScript>()->Initialize(std::move(*entry));
+    return health;
+}
+
+void FinaleSet::BuildSmallTurretTarget(SceneObject* aTurret) {
+    BuildDestructible(aTurret);
+    if (!aTurret) return;
+    if (const Handle<DestructibleCustomScript> target = aTurret->Get<DestructibleCustomScript>())
+        if (const Handle<SceneObject> first = aTurret->Child(0)) target->referenceObject = first;
+}
+
+void FinaleSet::DestroySmallTurret(SceneObject* aTurret) {
+    if (!aTurret) return;
+    const Handle<DestructibleCustomScript> target = aTurret->Get<DestructibleCustomScript>();
+    if (!target) return;
+    DamageData hit;
+    hit.damage = 1000.0f;
+    target->Damage(hit);
 }

@@ -22,6 +22,12 @@ struct FinaleSet {
     // A direct child of the crawler's top part; none when the track lacks it.
     Handle<SceneObject> TopChild(std::string_view aName) const;
 
+    // Makes a target of the object by its entry in the shared data, and returns its health; 0 without one.
+    static float BuildDestructible(SceneObject* anObject);
+    // A dome turret becomes a target whose explosion takes the turret's first child.
+    static void BuildSmallTurretTarget(SceneObject* aTurret);
+    // A direct hit of 1000 on a dome turret's target; nothing for a turret that is gone or no target.
+    static void DestroySmallTurret(SceneObject* aTurret);
     // 0 for what is gone or is no target.
     static float HealthOf(const SceneObject* aTarget);
 

@@ -78,8 +78,9 @@ void Challenge37Script::SetUpDestroyGenerator() {
     Challenges::StartChallenge();
     timerActive = true;
     StartFight("DESTROY GENERATORS");
-    generatorsHealth =
-        FinaleSet::HealthOf(set.generators[0].Get()) + FinaleSet::HealthOf(set.generators[1].Get());
+    FinaleSet::BuildSmallTurretTarget(set.smallTurretBottom.Get());
+    generatorsHealth = FinaleSet::BuildDestructible(set.generators[0].Get()) +
+                       FinaleSet::BuildDestructible(set.generators[1].Get());
 }
 
 void Challenge37Script::SetUpTransition1() {
@@ -146,11 +147,14 @@ void Challenge37Script::SetUpDestroyBrelkOverlord() {
     SetDriving(true);
     resetDummyName = "Stage3Reset_Dummy";
     StartFight("DESTROY BRELK OVERLORD");
-    bossTurretHealth = FinaleSet::HealthOf(set.bossTurretCore.Get());
+    bossTurretHealth = FinaleSet::BuildDestructible(set.bossTurretCore.Get());
+    for (const Handle<SceneObject>& turret : set.smallTurretsTop)
+        FinaleSet::BuildSmallTurretTarget(turret.Get());
 }
 
 void Challenge37Script::SetUpBrelkOverlordOuttro() {
     SetDriving(false);
+    for (const Handle<SceneObject>& turret : set.smallTurretsTop) FinaleSet::DestroySmallTurret(turret.Get());
     resetDummyName = "Stage3Reset_Dummy";
 }
 

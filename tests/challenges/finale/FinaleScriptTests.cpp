@@ -1,10 +1,12 @@
 #include "../ChallengePlayFixture.h"
-#include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
+#include "challenges/finale/DestructibleCustomScript.h"
+#include "combat/damage/DamageData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Enums.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -27,8 +29,10 @@ constexpr const char* topTriggers[] = {"CheckPoint_Reset_60_Stage1_Dummy",
                                        "CheckPoint_JumpTheShark_20_Jump_Dummy",
                                        "Marker"};
 
-void Target(SceneObject& anObject, float aHealth) {
-    anObject.Add<DestructibleScript>()->data.health = aHealth;
+void Hit(const Handle<SceneObject>& aTarget, float aDamage) {
+    DamageData hit;
+    hit.damage = aDamage;
+    aTarget->Get<DestructibleCustomScript>()->Damage(hit);
 }
 
 // The finale's scene reduced to the objects that the script looks up, on a track that gives a real car.
@@ -59,7 +63,6 @@ protected:
             SceneObject::Create(point, top.Get());
         const Handle<SceneObject> boss = SceneObject::Create("BossTurret_Prefab", top.Get());
         core = SceneObject::Create("BossTurretCore", SceneObject::Create("BossTurretBase", boss.Get()).Get());
-        for (const Handle<SceneObject>& generator : generators) Target(*generator, 100.0f);
         Challenge37Script::Initialize();
         ASSERT_TRUE(Challenge37Script::instance);
     }
@@ -135,12 +138,12 @@ TEST_F(FinaleScriptTest, DestroyingBothGeneratorsEndsTheFirstFight) {
     Script().SetState(States::DestroyGenerator);
     EXPECT_TRUE(Script().bossActive);
     EXPECT_FLOAT_EQ(Script().bossTimer, 120.0f);
-    generators[0]->Get<DestructibleScript>()->data.health = 50.0f;
+    const float full = generators[0]->Get<DestructibleCustomScript>()->data.health;
+    Hit(generators[0], full / 2.0f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(Script().bossHealth, 0.75f);
-    generators[0]->Get<DestructibleScript>()->data.health = 0.0f;
-    generators[1]->Get<DestructibleScript>()->data.health = 0.0f;
-    RunFrames(1);
+    for (const Handle<SceneObject>& generator : generators) Hit(generator, full);
+    RunFrames(2);
     EXPECT_EQ(Script().state, States::Transition1);
     EXPECT_FALSE(Script().bossActive);
 }
@@ -149,8 +152,7 @@ TEST_F(FinaleScriptTest, DestroyingBothGeneratorsEndsTheFirstFight) {
 TEST_F(FinaleScriptTest, AFightLostAsItsTargetFallsStaysLost) {
     Script().SetState(States::DestroyGenerator);
     Script().bossTimer = frameTime / 2.0f;
-    for (const Handle<SceneObject>& generator : generators)
-        generator->Get<DestructibleScript>()->data.health = 0.0f;
+    for (const Handle<SceneObject>& generator : generators) Hit(generator, 10000.0f);
     RunFrames(1);
     EXPECT_EQ(Script().state, States::DestroyGenerator);
     EXPECT_FALSE(Script().bossActive);
@@ -207,4 +209,14 @@ TEST_F(FinaleScriptTest, CreatingAnotherChallengeStopsTheRunningFinale) {
     ASSERT_TRUE(Challenge37Script::instance);
     EXPECT_FALSE(Script().bossActive);
     EXPECT_FALSE(Script().Object().IsActiveSelf());
+}
+
+// A generator authored with its own body keeps it exactly as it was made.
+TEST_F(FinaleScriptTest, TargetsKeepTheirAuthoredBody) {
+    const Handle<RigidBody> authored = generators[1]->Add<RigidBody>();
+    authored->SetMass(12345.0f);
+    Script().SetState(States::DestroyGenerator);
+    EXPECT_EQ(generators[1]->Get<RigidBody>(), authored);
+    EXPECT_FLOAT_EQ(generators[1]->Get<RigidBody>()->Mass(), 12345.0f);
+    ASSERT_TRUE(generators[0]->Get<DestructibleCustomScript>());
 }
