@@ -4,6 +4,8 @@
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
+#include "challenges/finale/DestructibleCustomScript.h"
+#include "challenges/finale/SmallTurretScript.h"
 #include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/garage/Track0Manager.h"
 #include "challenges/pickups/PickUpScript.h"
@@ -16,5 +18,6 @@
 void RegisterChallengesComponents() {
     ComponentRegistry::Add<ChallengeScript, TrackScript, TrackIntro, TrackOutro, DestructibleScript,
                            PickUpScript, Track0Manager, GarageMarkerScript, WaypointPath, MovePack,
-                           Challenge37Script, Challenge37Trigger>();
+                           Challenge37Script, Challenge37Trigger, DestructibleCustomScript,
+                           SmallTurretScript>();
 }

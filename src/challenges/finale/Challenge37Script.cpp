@@ -71,6 +71,9 @@ void Challenge37Script::ClearUpBeforeEverythingGoesWrong() {
     CancelAllCalls();
     bossActive = false;
     timerActive = false;
+    FinaleSet::SetActiveSmallTurret(set.smallTurretBottom.Get(), false);
+    for (const Handle<SceneObject>& turret : set.smallTurretsTop)
+        FinaleSet::SetActiveSmallTurret(turret.Get(), false);
     Object().SetActive(false);
 }
 

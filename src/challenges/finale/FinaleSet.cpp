@@ -8,6 +8,7 @@
 #include "challenges/destructibles/Breakable.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/DestructibleCustomScript.h"
+#include "challenges/finale/SmallTurretScript.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -103,4 +104,17 @@ void FinaleSet::DestroySmallTurret(SceneObject* aTurret) {
     DamageData hit;
     hit.damage = 1000.0f;
     target->Damage(hit);
+}
+
+void FinaleSet::SetActiveSmallTurret(SceneObject* aTurret, bool aState) {
+    const Handle<SmallTurretScript> turret =
+        aTurret ? aTurret->Get<SmallTurretScript>() : Handle<SmallTurretScript>{};
+    if (!turret) {
+        Log::Warning("SetActiveSmallTurret was null!");
+        return;
+    }
+    if (aState)
+        turret->Activate();
+    else
+        turret->DeActivate();
 }

@@ -26,6 +26,8 @@ struct FinaleSet {
     static float BuildDestructible(SceneObject* anObject);
     // A dome turret becomes a target whose explosion takes the turret's first child.
     static void BuildSmallTurretTarget(SceneObject* aTurret);
+    // Wakes a dome turret or puts it to sleep; logs a turret that is gone.
+    static void SetActiveSmallTurret(SceneObject* aTurret, bool aState);
     // A direct hit of 1000 on a dome turret's target; nothing for a turret that is gone or no target.
     static void DestroySmallTurret(SceneObject* aTurret);
     // 0 for what is gone or is no target.

@@ -78,6 +78,7 @@ void Challenge37Script::SetUpDestroyGenerator() {
     Challenges::StartChallenge();
     timerActive = true;
     StartFight("DESTROY GENERATORS");
+    FinaleSet::SetActiveSmallTurret(set.smallTurretBottom.Get(), true);
     FinaleSet::BuildSmallTurretTarget(set.smallTurretBottom.Get());
     generatorsHealth = FinaleSet::BuildDestructible(set.generators[0].Get()) +
                        FinaleSet::BuildDestructible(set.generators[1].Get());
