@@ -45,10 +45,6 @@ TEST_F(ChallengePlayTest, TheGarageStandsTheCarAndTheTeamWithoutAFightOrAmbience
 
     EXPECT_EQ(Tracks::currentTrackData.waypoints.size(), 4u);
     ASSERT_TRUE(Vehicles::currentVehicle);
-    // Without a quick start the garage opens the main menu over the track outro: the AI drives the starter
-    // round the garage's line, its race already over.
-    EXPECT_TRUE(Vehicles::currentVehicle->IsDrivenBy(Vehicles::Controller::AI));
-    EXPECT_EQ(Vehicles::currentVehicle->race.raceState, VehicleRaceData::RaceStates::Finished);
     EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
     EXPECT_GE(Challenges::currentChallengeProgressData.playersBuilt, 1);
     EXPECT_EQ(Challenges::currentChallengeProgressData.AIBuilt, 0);

@@ -124,15 +124,30 @@ protected:
     }
 };
 
-// The bass's last note rings over the end, and what rings past it must turn up at the start.
-TEST_F(RenderedScore, PlaysOnePassThatCarriesItsRingOverTheSeam) {
+TEST_F(RenderedScore, PlaysExactlyOnePassNormalisedToItsPeak) {
     const Arrangement arrangement = Arrange(Parse(twoBars), musicSampleRate);
     const std::vector<float> music = RenderMusic(arrangement, 0.8f);
     ASSERT_EQ(music.size(), size_t(arrangement.frames) * 2);
     float loudest = 0.0f;
     for (float x : music) loudest = std::max(loudest, std::abs(x));
     EXPECT_NEAR(loudest, 0.8f, 1e-4f);
-    EXPECT_GT(std::abs(music[0]) + std::abs(music[1]), 0.0f) << "the ring of the end is laid over the start";
+}
+
+// A chord held to the very last frame, after a bar of silence: cut at the end, the loop would jump from
+// the chord to nothing; carried over, the chord's release runs on into the start.
+TEST_F(RenderedScore, AChordHeldOverTheEndJoinsTheStartWithoutAClick) {
+    const Score score = Parse(R"({"tempo": 120,
+        "instruments": {"pad": {"program": 48, "gate": 1.0, "reverb": 0}},
+        "patterns": {"end": ".*16 | .*8 C4+E4+G4*8"},
+        "sections": {"a": {"bars": 2, "play": {"pad": ["end"]}}}, "form": ["a"]})");
+    const std::vector<float> music = RenderMusic(Arrange(score, musicSampleRate), 0.8f);
+    for (size_t channel = 0; channel < 2; ++channel) {
+        SCOPED_TRACE(channel);
+        float inside = 0.0f;
+        for (size_t i = channel + 2; i < music.size(); i += 2)
+            inside = std::max(inside, std::abs(music[i] - music[i - 2]));
+        EXPECT_LE(std::abs(music[channel] - music[music.size() - 2 + channel]), inside);
+    }
 }
 
 TEST_F(RenderedScore, TheOggBakesTheSameTwiceAndReadsBackWhole) {

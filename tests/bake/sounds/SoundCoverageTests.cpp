@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -41,6 +42,16 @@ std::vector<std::string> Fields(const std::string& aText, const std::string& aFi
     return values;
 }
 
+std::vector<std::string> WeaponKeys() {
+    const std::string weapons = ReadData("Weapons");
+    const std::regex key("^(\\w+) \\[", std::regex::multiline);
+    std::vector<std::string> keys;
+    for (auto it = std::sregex_iterator(weapons.begin(), weapons.end(), key); it != std::sregex_iterator();
+         ++it)
+        keys.push_back((*it)[1]);
+    return keys;
+}
+
 // "Base_N" stands for Base1 up to Base(N - 1) for explosions and up to BaseN for impacts.
 std::vector<std::string> Variants(const std::string& aSound, bool anImpact) {
     const size_t at = aSound.rfind('_');
@@ -61,11 +72,7 @@ TEST(SoundCoverage, EverySoundThatTheDataNamesIsAuthored) {
         for (const std::string& name : Variants(sound, true)) wanted.push_back(name);
     for (const std::string& sound : Fields(ReadData("Status"), "sound"))
         wanted.push_back((sound.find("PickUp") != std::string::npos ? "Pickups/" : "Interface/") + sound);
-    const std::string weapons = ReadData("Weapons");
-    const std::regex key("^(\\w+) \\[", std::regex::multiline);
-    for (auto it = std::sregex_iterator(weapons.begin(), weapons.end(), key); it != std::sregex_iterator();
-         ++it)
-        wanted.push_back("Weapons/" + (*it)[1].str());
+    for (const std::string& weapon : WeaponKeys()) wanted.push_back("Weapons/" + weapon);
     EXPECT_GE(wanted.size(), 60u);
     for (const std::string& name : wanted) EXPECT_TRUE(authored.contains(name)) << name;
 }
@@ -97,6 +104,43 @@ TEST(SoundCoverage, NoTwoSoundsShareAFileName) {
         const auto [it, added] = byFile.emplace(file, name);
         EXPECT_TRUE(added) << name << " and " << it->second;
     }
+}
+
+// A weapon is known by its sound, so no two weapons may share one: each pair differs clearly in length,
+// brightness (zero crossings a second) or loudness (RMS).
+TEST(SoundCoverage, NoTwoWeaponsSoundAlike) {
+    const std::filesystem::path content = SourceFolder() / "content";
+    Job job({content, std::filesystem::temp_directory_path()});
+    const auto recipes = ReadRecipe<std::map<std::string, SoundRecipe>>(job, "sounds/Weapons.json");
+    struct Print {
+        std::string key;
+        double seconds, crossings, rms;
+    };
+    std::vector<Print> prints;
+    for (const std::string& key : WeaponKeys()) {
+        const auto recipe = recipes.find("Weapons/" + key);
+        if (recipe == recipes.end()) continue;  // reported by the test above
+        const std::vector<float> samples = RenderSound(recipe->second);
+        double crossings = 0.0, energy = 0.0;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            crossings += (samples[i] < 0.0f) != (samples[i - 1] < 0.0f);
+            energy += double(samples[i]) * samples[i];
+        }
+        const double seconds = double(samples.size()) / soundSampleRate;
+        prints.push_back({key, seconds, crossings / seconds, std::sqrt(energy / double(samples.size()))});
+    }
+    EXPECT_GE(prints.size(), 30u);
+    const auto apart = [](double a, double b, double aShare) {
+        return std::abs(a - b) > aShare * std::max(a, b);
+    };
+    for (size_t i = 0; i < prints.size(); ++i)
+        for (size_t j = i + 1; j < prints.size(); ++j) {
+            const Print& a = prints[i];
+            const Print& b = prints[j];
+            EXPECT_TRUE(apart(a.seconds, b.seconds, 0.05) || apart(a.crossings, b.crossings, 0.1) ||
+                        apart(a.rms, b.rms, 0.1))
+                << a.key << " and " << b.key << " sound alike";
+        }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "../InterfaceFixture.h"
 #include "challenges/Challenges.h"
 #include "engine/base/Files.h"
@@ -75,7 +77,7 @@ TEST(ConfirmationPage, NoReturnsToTheAchievementsAndLeavesTheProfileAlone) {
     EXPECT_EQ(User::userData.progress.money, 1234);
 }
 
-TEST(ConfirmationPage, YesStartsAFreshProfileWhenTheFadeEnds) {
+TEST(ConfirmationPage, YesStartsAFreshProfileInTheGarageWhenTheFadeEnds) {
     InterfaceFixture ui({"Achievements", "Bars"});
     AddFade(ui, "QuitIn");
     const Handle<ConfirmationPanelScript> confirmation =
@@ -94,6 +96,8 @@ TEST(ConfirmationPage, YesStartsAFreshProfileWhenTheFadeEnds) {
     User::userData.progress.money = startMoney + 1234;
     Interface::ShowConfirmation();
     confirmation->OnYesClick();
+    EXPECT_FALSE(Interface::IsPanelActive("Confirmation"));
+    EXPECT_FALSE(Interface::IsPanelActive("Achievements"));
     RunSeconds(InterfaceFixture::fadeSeconds / 2.0f);
     EXPECT_EQ(User::userData.progress.money, startMoney + 1234);
     RunSeconds(InterfaceFixture::fadeSeconds);
