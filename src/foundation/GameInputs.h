@@ -50,4 +50,5 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void ShowWeaponButtons();
+    void ReadBoundControls();
 };
