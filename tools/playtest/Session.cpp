@@ -57,10 +57,12 @@ Session::Session(const Options& anOptions) {
     // No display and no sound card are needed; a caller that set its own drivers keeps them.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    Log::SetSink([this](Log::Level aLevel, std::string_view aLine) {
+    // Information lines are many; PLAYTEST_VERBOSE=1 shows them too.
+    const bool verbose = getenv("PLAYTEST_VERBOSE") != nullptr;
+    Log::SetSink([this, verbose](Log::Level aLevel, std::string_view aLine) {
         if (aLevel == Log::Level::Error) ++errorLines;
         if (Contains(aLine, "put back on the road")) ++recoveries;
-        if (aLevel != Log::Level::Info) fmt::print(stderr, "{}\n", aLine);
+        if (verbose || aLevel != Log::Level::Info) fmt::print(stderr, "{}\n", aLine);
     });
     if (anOptions.dataFolder.empty()) {
         scratchFolder = MakeScratchFolder();
