@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 #include <cstdio>
+#include <fstream>
 
 #include "engine/base/Fields.h"
 #include "engine/base/Json.h"
@@ -82,4 +83,51 @@ TEST(Playtest, RefusesAnUnknownChallengeInItsReport) {
     const RaceReport report = Read(LastLine(run.output));
     EXPECT_EQ(report.result, "Unfinished");
     EXPECT_GT(report.errors, 0);
+}
+
+// The report of a script: whether every action held, and the first one that did not.
+struct ScriptReport {
+    std::string result;
+    int actions = -1;
+    std::string failure;
+    int frames = -1;
+    FIELDS(ScriptReport, result, actions, failure, frames)
+};
+
+ScriptReport RunScriptFile(const std::string& aText) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-test.script";
+    std::ofstream(file) << aText;
+    ScriptReport report;
+    std::vector<std::string> ignored;
+    JsonReader(ignored).ReadText(LastLine(Playtest("script '" + file.string() + "' --size 320x180").output),
+                                 TypeOf<ScriptReport>(), &report);
+    return report;
+}
+
+TEST(Playtest, ScriptRunsTheGameAndSavesAPicture) {
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "playtest-test.png";
+    std::filesystem::remove(picture);
+    const ScriptReport report =
+        RunScriptFile("# a comment\n\nwait 0.5\nkey Escape\nshot " + picture.string() + "\n");
+    EXPECT_EQ(report.result, "Passed") << report.failure;
+    EXPECT_EQ(report.actions, 3);
+    EXPECT_GE(report.frames, 30);
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+}
+
+TEST(Playtest, ScriptStopsAtTheFirstActionThatFails) {
+    const struct {
+        const char* script;
+        const char* says;
+    } cases[] = {{"wait 0.1\nclick NoSuchWidget\nwait 1\n", "line 2: NoSuchWidget is not shown"},
+                 {"jump\n", "line 1: there is no action called jump"},
+                 {"key NoSuchKey\n", "line 1: there is no key called NoSuchKey"},
+                 {"wait soon\n", "line 1: expected seconds, not soon"},
+                 {"expect-text NoSuchLabel Hello\n", "line 1: NoSuchLabel shows no text"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScriptReport report = RunScriptFile(c.script);
+        EXPECT_EQ(report.result, "Failed");
+        EXPECT_EQ(report.failure, c.says);
+    }
 }

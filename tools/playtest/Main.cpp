@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "playtest/RaceCommand.h"
 #include "playtest/Report.h"
+#include "playtest/ScriptCommand.h"
 
 namespace {
 
@@ -60,6 +61,17 @@ int main(int aCount, char** anArguments) {
         ->check([](const std::string& aText) {
             return ParseShot(aText) ? std::string() : "expected SECONDS:FILE, not " + aText;
         });
+    ScriptOptions script;
+    std::string scriptSize, dataFolder;
+    CLI::App* scriptCommand =
+        program.add_subcommand("script", "Plays a file of interface actions, one a line");
+    scriptCommand->add_option("FILE", script.file, "The actions")->required();
+    scriptCommand
+        ->add_option("--data-dir", dataFolder, "Keep the player's records in DIR instead of a scratch folder")
+        ->option_text("DIR");
+    scriptCommand->add_option("--size", scriptSize, "The screen's size")
+        ->option_text("WxH")
+        ->check(CheckSize);
     try {
         program.parse(aCount, anArguments);
         if (raceCommand->parsed() && !*challengeOption && !*dailyOption)
@@ -77,6 +89,11 @@ int main(int aCount, char** anArguments) {
             for (const std::string& shot : shots) race.shots.push_back(*ParseShot(shot));
             if (!weapons.empty()) race.weapons = Split(weapons, ',');
             return RunRace(race);
+        }
+        if (scriptCommand->parsed()) {
+            script.dataFolder = dataFolder;
+            if (!scriptSize.empty()) script.size = *ParseSize(scriptSize);
+            return RunScript(script);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
