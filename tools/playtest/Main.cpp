@@ -50,7 +50,10 @@ int main(int aCount, char** anArguments) {
         raceCommand->add_option("--daily", daily, "A daily challenge, such as 12_2")->option_text("DAY_N");
     challengeOption->excludes(dailyOption);
     raceCommand->add_option("--vehicle", race.vehicle, "Drive this vehicle")->option_text("NAME");
-    raceCommand->add_option("--weapons", weapons, "Mount these weapons")->option_text("KEY,...");
+    raceCommand
+        ->add_option("--weapons", weapons,
+                     "Mount these weapons on the points, front to special, in order; None leaves one empty")
+        ->option_text("KEY,...");
     raceCommand->add_option("--seed", race.seed, "Seed the game's random numbers")->option_text("S");
     raceCommand->add_option("--seconds", race.seconds, "Stop after this much simulated time")
         ->option_text("T");

@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "foundation/User.h"
+#include "foundation/profile/UserVehicles.h"
 #include "playtest/RaceBot.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
@@ -49,6 +50,25 @@ void ChooseVehicle(const std::string& aName) {
     User::progress.vehicle = UserVehicle{*car, 1};
 }
 
+// Fills the mounting points in the order of the data's lists, front to special, one key each; "None" leaves
+// a point empty. The points themselves are the vehicle's own.
+void FitWeapons(const std::vector<std::string>& someKeys) {
+    const UserVehicle& selected = User::progress.vehicle;
+    UserVehicleData* vehicle = User::GetUserVehicleData(EnumName(selected.vehicle), selected.mod);
+    if (!vehicle) throw std::runtime_error("the player's vehicle is not in the profile");
+    VehicleWeapons& weapons = vehicle->weapons;
+    size_t next = 0;
+    for (std::vector<std::string>* points : {&weapons.front, &weapons.rear, &weapons.left, &weapons.right,
+                                             &weapons.top, &weapons.bottom, &weapons.special}) {
+        for (std::string& point : *points) {
+            if (next < someKeys.size()) point = someKeys[next++];
+        }
+    }
+    if (next < someKeys.size())
+        throw std::runtime_error(fmt::format("{} has only {} mounting points for {} weapons",
+                                             EnumName(selected.vehicle), next, someKeys.size()));
+}
+
 std::string ResultOf(const ChallengeProgressData& aProgress) {
     using States = ChallengeProgressData::States;
     if (aProgress.state == States::Victory) return "Victory";
@@ -74,6 +94,7 @@ int RunRace(const RaceOptions& anOptions) {
     }
     if (anOptions.seed) Random::Seed(*anOptions.seed);
     if (!anOptions.vehicle.empty()) ChooseVehicle(anOptions.vehicle);
+    if (!anOptions.weapons.empty()) FitWeapons(anOptions.weapons);
     // There is no garage scene to choose from, so the challenge is started as the garage would start it.
     Challenges::Create(ChosenChallenge(anOptions));
     for (int frame = 0; frame < loadFrameLimit && !Challenges::currentTrackData; ++frame)
