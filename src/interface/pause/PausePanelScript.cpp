@@ -11,13 +11,9 @@
 #include "foundation/Game.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
+#include "services/AdManager.h"
 
 namespace {
-
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
 
 struct Goal {
     const char* prize;
@@ -43,6 +39,16 @@ bool InGarage() {
 
 }  // namespace
 
+void PausePanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->naPause);
+}
+
+void PausePanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
+}
+
 void PausePanelScript::ShowMoneyLines(bool aShown) {
     for (UiText* text :
          {pausePrizeMoneyHeaderText.Get(), pausePrizeMoneyAmount.Get(), pauzePrizeMoneyTargetText.Get(),
@@ -65,7 +71,7 @@ void PausePanelScript::InitializeSpecific() {
         ShowMoneyLines(false);
         return;
     }
-    if (pauseHeaderBarText) pauseHeaderBarText->text = UpperCase(challengeData.trackName);
+    if (pauseHeaderBarText) pauseHeaderBarText->text = InterfaceHelper::UpperCase(challengeData.trackName);
     const std::vector<Asset<Sprite>>& types = Interface::currentInterface->sprChallengeTypes;
     const size_t type = static_cast<size_t>(TypeSprite(challengeData.challengeType));
     if (type < types.size()) setIcons(types[type]);
@@ -89,6 +95,7 @@ void PausePanelScript::InitializeSpecific() {
 
 void PausePanelScript::Leave() {
     Audio::PlaySFX("Interface/Select");
+    if (AdManager::instance) AdManager::instance->ShowAdUnit("pause");
 }
 
 void PausePanelScript::OnREsumeClick() {
