@@ -79,6 +79,6 @@ void RaceBot::Drive() {
     const float ahead = Dot(toAim, Flat(car.Forward()));
     Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
     Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
-    // A tap per shot: the key goes down on one frame and up on the next.
-    Set(Key::Space, !fire && RivalAhead(), fire);
+    // The key is held for as long as a rival stays in the sights, as a player would hold it.
+    Set(Key::Space, RivalAhead(), fire);
 }

@@ -6,7 +6,7 @@
 
 // Drives the player's vehicle the way a player at the keyboard would: it only presses and releases keys,
 // which the game's input map turns into presses of the touch pad. It steers for a point a few waypoints
-// down the track and taps the fire key whenever a rival is in front and in range.
+// down the track and holds the fire key while a rival is in front and in range.
 class RaceBot {
 public:
     // Call before each frame; it queues this frame's key changes.

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/input/Input.h"
-
-#include "engine/input/Input.h"
 #include "interface/hud/GamePanelScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -45,8 +43,6 @@ void GameInputs::ReadBoundControls() {
     if (player.Pressed("Brake")) OnBreakDown();
     if (player.Released("Brake")) OnBreakUp();
     if (player.Held("Drift")) OnDriftClick();
-    if (player.Pressed("Fire Primary")) OnAttackClick();
-    if (player.Pressed("Fire Secondary")) OnAttack1Click();
     if (player.Pressed("Activate Special")) OnSpecialClick();
     if (player.Pressed("Lights")) OnLightClick();
     if (player.Pressed("Look Back")) OnCameraClick();
