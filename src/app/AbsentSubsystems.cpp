@@ -27,11 +27,7 @@ void Challenge37Script::OnLateFrame() {}
 
 // The challenge's sequences go on without their pages, fades, plates and banners.
 void Interface::QuickStart() {}
-void Interface::ShowAchievement(int /*anId*/) {}
 void Interface::EndFreeRoam() {}
 
 void Interface::DestroyMarker() {}
 void Interface::StartFreeRoam() {}
-void Interface::ShowLoading(int /*aChallengeIndex*/) {}
-void Interface::ShowLoading() {}
-void Interface::ShowUnlock(const std::string& /*anUnlockType*/, const std::string& /*anUnlockName*/) {}

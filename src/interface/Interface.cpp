@@ -9,8 +9,10 @@
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/Audio.h"
 #include "foundation/Data.h"
+#include "foundation/User.h"
 #include "foundation/Utils.h"
 #include "interface/fades/FadePanelScript.h"
+#include "interface/loading/LoadingPages.h"
 
 // Registry and pages
 
@@ -127,4 +129,19 @@ void Interface::ShowConfirmation() {
 
 void Interface::SetBars(bool aState) {
     SetPanelActive("Bars", aState);
+}
+
+void Interface::ShowLoading(int aChallengeIndex) {
+    Log::Info("[Interface] Showloading received. ChallengeIndex: {}", aChallengeIndex);
+    CloseAll();
+    if (const Handle<SceneObject> page = GetPanel("Loading")) {
+        if (const Handle<LoadingPanelScript> loading = page->Get<LoadingPanelScript>()) {
+            loading->challengeIndex = aChallengeIndex;
+        }
+    }
+    SetPanelActive("Loading", true);
+}
+
+void Interface::ShowLoading() {
+    ShowLoading(User::progress.challenge);
 }

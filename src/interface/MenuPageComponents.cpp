@@ -2,11 +2,20 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "interface/achievements/AchievementPanelScript.h"
+#include "interface/garage/TeamSelectPanelScript.h"
+#include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
 #include "interface/small/QuitPanelScript.h"
+#include "interface/unlocks/UnlocksPanelScript.h"
 
 void RegisterMenuPageComponents() {
+    ComponentRegistry::Add<UpgradeSelectPanelScript, UpgradeSkinRolloverScript, UnlocksPanelScript,
+                           UnlockViewPanelScript, TeamSelectPanelScript>();
+    ComponentRegistry::AddHandler("OnTeamClick", &TeamSelectPanelScript::OnTeamClick);
+    ComponentRegistry::AddHandler("OnBackClick", &TeamSelectPanelScript::OnBackClick);
+    ComponentRegistry::AddHandler("OnRaceClick", &TeamSelectPanelScript::OnRaceClick);
+    ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
     ComponentRegistry::AddHandler("OnQuitClick", &QuitPanelScript::OnQuitClick);

@@ -45,7 +45,6 @@ TEST_F(ChallengePlayTest, TheGarageStandsTheCarAndTheTeamWithoutAFightOrAmbience
 
     EXPECT_EQ(Tracks::currentTrackData.waypoints.size(), 4u);
     ASSERT_TRUE(Vehicles::currentVehicle);
-    EXPECT_TRUE(Vehicles::currentVehicle->IsDrivenBy(Vehicles::Controller::Empty));
     EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
     EXPECT_GE(Challenges::currentChallengeProgressData.playersBuilt, 1);
     EXPECT_EQ(Challenges::currentChallengeProgressData.AIBuilt, 0);

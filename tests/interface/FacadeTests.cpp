@@ -1,6 +1,10 @@
 #include "InterfaceFixture.h"
 #include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
+#include "engine/ui/UiText.h"
 #include "interface/Interface.h"
+#include "interface/hud/CountDownWeapons.h"
+#include "interface/hud/GameModePanels.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -159,4 +163,49 @@ TEST(InterfaceFacade, VisibilityIsTheCanvasSwitchAndClosesNothing) {
     EXPECT_TRUE(Interface::IsPanelActive("Main"));
     Interface::SetVisibility(true);
     EXPECT_TRUE(Interface::GetVisibility());
+}
+
+// The weapons count-down page was only ever closed, so its texts never showed; a pause between the seconds
+// closes it again.
+TEST(InterfaceFacade, TheWeaponsCountDownShowsEachSecondEvenAfterAPause) {
+    InterfaceFixture ui({"CountdownWeapons"});
+    const Handle<SceneObject> page = ui.canvasObject->Find("CountdownWeapons");
+    const Handle<CountDownWeapons> countDown = page->Add<CountDownWeapons>();
+    countDown->controller = ui.canvas;
+    countDown->textCountDown = SceneObject::Create("Text", page.Get())->Add<UiText>();
+    ui.canvas->countDownWeapons = countDown;
+
+    Interface::WeaponsCountDown(3);
+    EXPECT_TRUE(Interface::IsPanelActive("CountdownWeapons"));
+    EXPECT_EQ(countDown->textCountDown->text, "3 SEC TO WEAPONS HOT");
+    Interface::CloseAll();
+    Interface::WeaponsCountDown(2);
+    EXPECT_TRUE(Interface::IsPanelActive("CountdownWeapons"));
+    EXPECT_EQ(countDown->textCountDown->text, "2 SEC TO WEAPONS HOT");
+    Interface::WeaponsCountDown(0);
+    EXPECT_FALSE(Interface::IsPanelActive("CountdownWeapons"));
+    Interface::WeaponsCountDown(7);
+    EXPECT_FALSE(Interface::IsPanelActive("CountdownWeapons"));
+}
+
+TEST(InterfaceFacade, TheFinalesBossPageWaitsForTheFinaleScript) {
+    InterfaceFixture ui({"GameModes"});
+    const Handle<SceneObject> page = SceneObject::Create("EndBoss", ui.canvasObject->Find("GameModes").Get());
+    page->SetActive(false);
+    const Handle<EndBossPanelScript> boss = page->Add<EndBossPanelScript>();
+    boss->textTimer = SceneObject::Create("Timer", page.Get())->Add<UiText>();
+    boss->bossName = SceneObject::Create("Name", page.Get())->Add<UiText>();
+    Challenges::currentChallengeData.index = ChallengeData::finaleIndex;
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Credits;
+    Interface::ShowGameModePanel();
+    RunFrames(2);
+    EXPECT_EQ(boss->bossName->text, "");
+
+    const Handle<Challenge37Script> finale = SceneObject::Create("_Challenge37")->Add<Challenge37Script>();
+    Challenge37Script::instance = finale;
+    finale->bossName = "Crusher";
+    finale->bossTimer = 59.99f;
+    RunFrames(2);
+    EXPECT_EQ(boss->bossName->text, "CRUSHER");
+    EXPECT_EQ(boss->textTimer->text, "0:59|99");
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 #include "interface/InterfaceHelper.h"
 #include "interface/hud/RaceTimeData.h"
+#include "interface/hud/SpecialWeaponPanelScript.h"
 #include "support/TestSupport.h"
 
 TEST(InterfaceHelper, WritesMoneyWithGroupsAndTheSignInFront) {
@@ -67,4 +68,10 @@ TEST(RaceTime, SplitsSecondsIntoWholeMinutesSecondsAndMilliseconds) {
         EXPECT_EQ(time.minisecond, c.milli);
         EXPECT_EQ(time.ToCountDownText(), c.countDown);
     }
+}
+
+TEST(SpecialWeaponHud, TheTimerDropsWholeMinutes) {
+    EXPECT_EQ(SpecialWeaponPanelScript::TimeText(65.0f), "05:00");
+    EXPECT_EQ(SpecialWeaponPanelScript::TimeText(7.25f), "07:25");
+    EXPECT_EQ(SpecialWeaponPanelScript::TimeText(0.004f), "00:00");
 }

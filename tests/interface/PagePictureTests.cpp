@@ -13,6 +13,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiInputModule.h"
 #include "foundation/Data.h"
+#include "foundation/KLocalization.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "support/TestSupport.h"
@@ -138,4 +139,55 @@ TEST(PagePictures, ADefeat) {
     Interface::ShowResultsFailed();
     RunSeconds(0.5f);
     Photograph("Defeat");
+}
+
+TEST(PagePictures, TheTrackIntro) {
+    InstallInterface();
+    KLocalization::SetLanguage("English (US)");
+    KLocalization::Load();
+    ChallengeData& challenge = Challenges::currentChallengeData;
+    challenge.index = 9;
+    challenge.challengeType = ChallengeTypes::Team;
+    challenge.trackName = "Slagheap Ring";
+    challenge.takeDowns = 10;
+    challenge.prestigeTime = 150000;
+    challenge.awards.money = 8000;
+    challenge.awardsPrestige.money = 3000;
+    Interface::ShowTrackIntro();
+    RunSeconds(1.5f);
+    Photograph("TrackIntro");
+}
+
+TEST(PagePictures, ARoofTurretsSight) {
+    InstallInterface();
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Battle;
+    Interface::ShowSpecialWeaponHud("RoofTurretRockets");
+    RunFrames(2);
+    Photograph("SpecialTurret");
+}
+
+TEST(PagePictures, LoadingTheFinale) {
+    InstallInterface();
+    Challenges::selectedChallengeData = {};
+    Challenges::selectedChallengeData.challengeName = "Campaign";
+    Challenges::selectedChallengeData.index = 37;
+    Challenges::selectedChallengeData.trackName = "The Crusher's Yard";
+    Interface::ShowLoading(37);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Interface::GetPanel("Loading/TipText")->Get<UiText>()->text, "THANKYOU FOR PLAYING GAME!");
+    Photograph("Loading");
+}
+
+TEST(PagePictures, TheStartUpShow) {
+    InstallInterface();
+    Interface::ShowPreloader();
+    RunSeconds(2.5f);
+    Photograph("Preloader");
+}
+
+TEST(PagePictures, TheMainMenu) {
+    InstallInterface();
+    Interface::SetPanelActive("Main", true);
+    RunSeconds(0.5f);
+    Photograph("Main");
 }

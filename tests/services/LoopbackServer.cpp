@@ -72,7 +72,10 @@ void LoopbackServer::Answer(int aConnection) {
     const auto waitForStop = [&] {
         pollfd peer{aConnection, POLLIN, 0};
         while (!stopping && std::chrono::steady_clock::now() < deadline) {
-            if (poll(&peer, 1, 50) > 0) return;  // the client gave up
+            if (poll(&peer, 1, 50) > 0) {
+                ++abandoned;
+                return;
+            }
         }
     };
     switch (reply) {

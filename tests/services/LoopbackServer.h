@@ -18,6 +18,8 @@ public:
 
     std::string Url(std::string_view aPath = "/values.json") const;
     int Requests() const { return requests; }
+    // Requests whose client hung up before a silent reply ran out.
+    int Abandoned() const { return abandoned; }
 
     static constexpr int maxConnections = 8;
     static constexpr std::chrono::seconds longestReply{20};
@@ -32,5 +34,6 @@ private:
     int port = 0;
     std::atomic<bool> stopping = false;
     std::atomic<int> requests = 0;
+    std::atomic<int> abandoned = 0;
     std::thread worker;
 };

@@ -123,7 +123,11 @@ TEST_F(RemoteConfigTest, QuittingDuringASlowFetchDoesNotWaitForIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_EQ(slow.Requests(), 1);
-    Services::remoteValues.reset();  // as at exit: the download is abandoned, not waited for
+    // As at exit: the download hangs up at once instead of waiting out the server or its own time limit.
+    Services::remoteValues.reset();
+    for (int wait = 0; wait < 100 && slow.Abandoned() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(slow.Abandoned(), 1);
     RunFrames(3);
     EXPECT_FALSE(log.Has("Remote data loaded"));
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/services/StoreReview.h"
 #include "engine/scene/Time.h"
+#include "interface/results/ResultsPanelScript.h"
 #include "services/AndroidInAppReview.h"
 #include "services/PopupRate.h"
 
@@ -116,17 +117,18 @@ TEST_F(ReviewTest, ThePopupHidesItselfAfterEitherButton) {
 }
 
 TEST_F(ServicesTest, TheRatePopupWaitsForAnotherDayAndShowsOnce) {
-    LocalDateTime today{2031, 3, 1, 12, 0, 0};
+    LocalDateTime today{2032, 3, 1, 12, 0, 0};  // a leap year
     Time::SetCalendar([&] { return today; });
-    EXPECT_FALSE(PopupRate::CanShowRate());  // the first victory ever
-    EXPECT_EQ(Preferences::GetInt("day"), 60);
-    EXPECT_FALSE(PopupRate::CanShowRate());
-    today = {2031, 12, 31, 9, 0, 0};
-    EXPECT_TRUE(PopupRate::CanShowRate());
-    PopupRate::MarkShown();
-    EXPECT_EQ(Preferences::GetInt("rate"), 1);
-    EXPECT_FALSE(PopupRate::CanShowRate());
-    EXPECT_EQ(Preferences::GetInt("day"), 60);
+    EXPECT_FALSE(ResultsPanelScript::CanShowRate());  // the first victory ever
+    EXPECT_EQ(Preferences::GetInt("day"), 61);
+    EXPECT_FALSE(ResultsPanelScript::CanShowRate());
+    today = {2033, 3, 2, 9, 0, 0};
+    EXPECT_FALSE(ResultsPanelScript::CanShowRate());  // the same day of a later year
+    today = {2033, 12, 31, 9, 0, 0};
+    EXPECT_TRUE(ResultsPanelScript::CanShowRate());
+    Preferences::SetInt("rate", 1);  // as the page does when it shows the popup
+    EXPECT_FALSE(ResultsPanelScript::CanShowRate());
+    EXPECT_EQ(Preferences::GetInt("day"), 61);
 }
 
 // No store here: the rate button ends at the store address of the settings, or at nothing without one. An

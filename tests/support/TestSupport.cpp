@@ -46,6 +46,22 @@ void ScratchFolder::Write(const std::filesystem::path& aName, std::string_view a
     WriteFile(path / aName, aText);
 }
 
+void WriteBareGarage(const ScratchFolder& aFolder, const std::filesystem::path& aContent) {
+    std::string markers;
+    const int corners[][2] = {{0, 0}, {0, 40}, {40, 40}, {40, 0}};
+    for (int i = 0; i < 4; ++i) {
+        markers += fmt::format(R"({{"name": "Waypoint00{}", "position": [{}, 1, {}], "scale": [20, 1, 1]}},)",
+                               i + 1, corners[i][0], corners[i][1]);
+    }
+    for (int i = 1; i <= 8; ++i)
+        markers += fmt::format(R"({{"name": "StartPosRace00{}", "position": [{}, 0, -10]}},)", i, 4 * i);
+    for (int i = 1; i <= 4; ++i)
+        markers += fmt::format(R"({{"name": "TeamSelect{}_Dummy", "position": [-20, 0, {}]}},)", i, 8 * i);
+    markers += R"({"name": "Container1", "position": [60, 4, 60]})";
+    aFolder.Write(aContent / "Scenes" / "Track0.scene",
+                  fmt::format(R"({{"objects": [{{"name": "Track0_Prefab", "children": [{}]}}]}})", markers));
+}
+
 LogCapture::LogCapture()
     : previous(Log::SetSink([this](Log::Level, std::string_view aLine) { lines.emplace_back(aLine); })) {}
 

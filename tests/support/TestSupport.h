@@ -39,6 +39,11 @@ private:
     std::filesystem::path path;
 };
 
+// Writes a garage scene, "Scenes/Track0.scene" below `aContent` in the folder, with only what building the
+// garage challenge looks up: a loop of waypoints, the grid, the team's dummies and the car's anchor. Tests
+// that pass through the garage stand on it rather than on the garage's art.
+void WriteBareGarage(const ScratchFolder& aFolder, const std::filesystem::path& aContent);
+
 // Keeps the log's lines for as long as it lives.
 class LogCapture {
 public:

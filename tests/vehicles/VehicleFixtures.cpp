@@ -19,7 +19,7 @@
 namespace {
 
 CarScript& SpawnCarAt(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition,
-                      Quaternion aRotation) {
+                      Quaternion aRotation, bool aRacing) {
     VehicleData record = Vehicles::Get(aKey);
     record.isAI = aController == Vehicles::Controller::AI;
     record.isMain = aController == Vehicles::Controller::User;
@@ -30,7 +30,7 @@ CarScript& SpawnCarAt(const std::string& aKey, Vehicles::Controller aController,
         Vehicles::Create(Challenges::currentChallengeData, std::move(record), aController, spawn, false);
     Vehicles::Freeze(false, vehicle);
     Vehicles::AllowInput(true, vehicle);
-    Vehicles::EnableRace(true, vehicle);
+    Vehicles::EnableRace(aRacing, vehicle);
     return *vehicle.As<CarScript>();
 }
 
@@ -120,12 +120,16 @@ void InstallGameOnFlatGround() {
 }
 
 CarScript& SpawnCar(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition) {
-    return SpawnCarAt(aKey, aController, aPosition, Quaternion::identity);
+    // Off the driving line the race progress counts the plane of every waypoint that the car stands in
+    // front of (at the ring's centre, all of them) as crossed, and a parked car would finish its race. Only
+    // the AI, which steers along the line, needs its progress there.
+    return SpawnCarAt(aKey, aController, aPosition, Quaternion::identity,
+                      aController == Vehicles::Controller::AI);
 }
 
 CarScript& SpawnCarOnRing(const std::string& aKey, Vehicles::Controller aController) {
     // Half a segment behind the line, facing along the ring.
     const WaypointData& last = Tracks::currentTrackData.waypoints.back();
     return SpawnCarAt(aKey, aController, last.position + last.direction * (last.length * 0.5f),
-                      Quaternion::Look(last.direction));
+                      Quaternion::Look(last.direction), true);
 }

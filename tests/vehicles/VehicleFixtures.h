@@ -53,6 +53,7 @@ class CarScript;
 void InstallGameOnFlatGround();
 
 // A vehicle of the data built as the challenges build one, at a place facing +z, or at the start of the ring.
-// It is unfrozen, with input allowed and its race progress on.
+// It is unfrozen, with input allowed. Its race progress is on at the start of the ring, and elsewhere only
+// for the AI.
 CarScript& SpawnCar(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition);
 CarScript& SpawnCarOnRing(const std::string& aKey, Vehicles::Controller aController);

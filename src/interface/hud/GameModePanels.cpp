@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 #include "vehicles/VehicleScript.h"
@@ -63,4 +64,20 @@ void BossPanelScript::OnFrame() {
     raceTimeData.Update(Challenges::currentChallengeData.defaultTimeAsSeconds);
     if (textTimer) textTimer->text = raceTimeData.ToCountDownText();
     if (bossVehicleScript && bossHP) bossHP->SetValue(bossVehicleScript->data.healthAsPercentage);
+}
+
+void EndBossPanelScript::InitializeSpecific() {
+    challenge37Script = Challenge37Script::instance;
+    raceTimeData = {};
+}
+
+void EndBossPanelScript::OnFrame() {
+    if (!challenge37Script) {
+        challenge37Script = Challenge37Script::instance;
+        return;
+    }
+    if (bossName) bossName->text = UpperCase(challenge37Script->bossName);
+    raceTimeData.Update(challenge37Script->bossTimer);
+    if (textTimer) textTimer->text = raceTimeData.ToCountDownText();
+    if (healthBar) healthBar->SetValue(challenge37Script->bossHealth);
 }

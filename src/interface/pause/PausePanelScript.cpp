@@ -11,6 +11,7 @@
 #include "foundation/Game.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -42,6 +43,16 @@ bool InGarage() {
 }
 
 }  // namespace
+
+void PausePanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->naPause);
+}
+
+void PausePanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
+}
 
 void PausePanelScript::ShowMoneyLines(bool aShown) {
     for (UiText* text :
@@ -89,6 +100,7 @@ void PausePanelScript::InitializeSpecific() {
 
 void PausePanelScript::Leave() {
     Audio::PlaySFX("Interface/Select");
+    if (AdManager::instance) AdManager::instance->ShowAdUnit("pause");
 }
 
 void PausePanelScript::OnREsumeClick() {

@@ -10,6 +10,7 @@
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
 #include "interface/results/ResultsArithmetic.h"
+#include "services/AdManager.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -22,6 +23,7 @@ ChallengeProgressData::States Outcome() {
 void LeaveTo(Interface::FadeEndDelegate anAction) {
     Interface::Fade("DefaultIn", std::move(anAction));
     Audio::PlaySFX("Interface/Select");
+    if (AdManager::instance) AdManager::instance->ShowAdUnit("lose");
 }
 
 }  // namespace
@@ -50,6 +52,16 @@ void FailedPanelScript::InitializeSpecific() {
         case ChallengeTypes::Team: failedSubText->text = "SCORE REACHED"; break;
         default: failedSubText->text = "OUT OF TIME";
     }
+}
+
+void FailedPanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->nafailed);
+}
+
+void FailedPanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
 }
 
 void ProgressPanelScript::InitializeSpecific() {

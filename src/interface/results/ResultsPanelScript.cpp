@@ -17,6 +17,8 @@
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
 #include "interface/results/ResultsArithmetic.h"
+#include "services/AdManager.h"
+#include "services/Constant.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ int DayOfYear() {
 void LeaveTo(Interface::FadeEndDelegate anAction) {
     Interface::Fade("DefaultIn", std::move(anAction));
     Audio::PlaySFX("Interface/Select");
+    if (AdManager::instance) AdManager::instance->ShowAdUnit("win");
 }
 
 }  // namespace
@@ -66,6 +69,7 @@ bool ResultsPanelScript::CanShowRate() {
 
 void ResultsPanelScript::InitializeSpecific() {
     challengeData = Challenges::currentChallengeData;
+    Marloft::Constant::LogAnalyticsEvent("LevelComplete_" + std::to_string(challengeData.index));
     challengeResultsData = Challenges::currentChallengeResultsData;
     userXP = User::progress.XP;
     challengeXP = challengeResultsData.XP + challengeResultsData.bonusXP;
@@ -75,10 +79,22 @@ void ResultsPanelScript::InitializeSpecific() {
     Interface::SetProgress(User::progress.money, oldXP);
     for (const Handle<SceneObject>& child : Object().Children()) child->SetActive(false);
     if (challengeData.IsFinale()) Audio::PlayMusic("BrelkPower", 1.0f, 0);
+    canShowNativeAds = true;
     if (CanShowRate()) {
         Show(popupRate.Get());
         Preferences::SetInt("rate", 1);
+        canShowNativeAds = false;
     }
+}
+
+void ResultsPanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    if (!CanShowRate() && canShowNativeAds) currentAd.Open(Interface::currentInterface->naWin);
+}
+
+void ResultsPanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
 }
 
 std::string ResultsPanelScript::PrestigeTarget() const {
@@ -225,7 +241,13 @@ void ResultsPanelScript::ShowExits() {
 }
 
 void ResultsPanelScript::OnX2Click() {
-    // The rewarded video is the ad layer's; without one ready nothing is paid.
+    // Without a rewarded video ready nothing happens, and the button stays.
+    const Handle<ResultsPanelScript> self = this;
+    if (AdManager::instance) {
+        AdManager::instance->ShowRewardVideo([self] {
+            if (self) self->OnRewardDone();
+        });
+    }
 }
 
 void ResultsPanelScript::OnRewardDone() {

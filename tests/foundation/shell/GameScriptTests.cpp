@@ -45,7 +45,7 @@ protected:
         Complete("VehicleData", {"VehicleData", "VehicleGeneral", "VehicleUpgrades", "VehicleWeapons",
                                  "VehicleSettings", "VehicleAISettings"});
         Complete("ChallengeData", {"ChallengeData"});
-        WriteGarage();
+        WriteBareGarage(folder, "Content");
         Application::SetDataFolder(folder.Path() / "Player");
         InstallGame(folder.Path() / "Content");
     }
@@ -57,26 +57,6 @@ protected:
             if (!Contains(text, fmt::format("{}_Begin", name))) text += Sections({name});
         }
         WriteFile(path, text);
-    }
-
-    // The first challenge opens the garage. Start-up needs only a track of that name with a loop of
-    // waypoints, the grid, the team's dummies and the car's anchor, not the garage's art.
-    void WriteGarage() const {
-        Json markers = Json::array();
-        const int corners[][2] = {{0, 0}, {0, 40}, {40, 40}, {40, 0}};
-        for (int i = 0; i < 4; ++i) {
-            markers.push_back({{"name", fmt::format("Waypoint00{}", i + 1)},
-                               {"position", {corners[i][0], 1, corners[i][1]}},
-                               {"scale", {20, 1, 1}}});
-        }
-        for (int i = 1; i <= 8; ++i)
-            markers.push_back({{"name", fmt::format("StartPosRace00{}", i)}, {"position", {4 * i, 0, -10}}});
-        for (int i = 1; i <= 4; ++i)
-            markers.push_back(
-                {{"name", fmt::format("TeamSelect{}_Dummy", i)}, {"position", {-20, 0, 8 * i}}});
-        markers.push_back({{"name", "Container1"}, {"position", {60, 4, 60}}});
-        const Json scene{{"objects", Json::array({{{"name", "Track0_Prefab"}, {"children", markers}}})}};
-        folder.Write("Content/Scenes/Track0.scene", scene.dump());
     }
 
     void StartScene() {

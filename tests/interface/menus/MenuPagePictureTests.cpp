@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiText.h"
+#include "foundation/Data.h"
 #include "foundation/KLocalization.h"
 #include "foundation/Loader.h"
 #include "foundation/User.h"
@@ -95,5 +96,28 @@ TEST(MenuPagePicture, TheAchievementBarSlidesInWithItsTexts) {
         EXPECT_EQ(popUp.page->FindDescendant("AchievementHeaderText")->Get<UiText>()->text,
                   KLocalization::Get("AchievementsHeader1Text"));
         Picture("Achievement", s);
+    }
+}
+
+TEST(MenuPagePicture, UnlocksShowAWeaponOverTheResultsAndItsOkMovesOn) {
+    BakedPage unlocks("Unlocks", {"Results"});
+    Data::Initialize();
+    for (const ScreenShape& s : screenShapes) {
+        SCOPED_TRACE(s.width);
+        Screen::SetResolution(s.width, s.height, false);
+        Interface::SetPanelActive("Results", true);
+        Interface::ShowUnlock("Weapon", "HeavyMachineGun");
+        Interface::ShowUnlock("Hp", "1");
+        RunSeconds(0.4f);
+        EXPECT_EQ(unlocks.page->FindDescendant("GunDescriptionText")->Get<UiText>()->text,
+                  "HEAVY MACHINE GUN UNLOCKED!");
+        Picture("UnlockWeapon", s);
+        unlocks.ClickAt("UnlockWeaponOkBtnBg");
+        RunSeconds(0.4f);
+        ASSERT_TRUE(unlocks.page->Find("UnlockHp")->IsActiveSelf());
+        Picture("UnlockHp", s);
+        unlocks.ClickAt("UnlockHpOkBtnBg");
+        RunSeconds(0.4f);
+        EXPECT_FALSE(Interface::IsPanelActive("Unlocks"));
     }
 }

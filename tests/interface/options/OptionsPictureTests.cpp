@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/Loader.h"
 #include "foundation/Settings.h"
 #include "interface/Interface.h"
@@ -32,4 +33,30 @@ TEST(OptionsPicture, EverySwitchAnswersAClickOnItsDrawnPlaceAtEachScreenShape) {
         RunFrames(1);
         BakedPage::Save(Graphics::CaptureScreen(), fmt::format("Options-{}x{}", s.width, s.height));
     }
+}
+
+// Keys alone: the arrows move the focus over the drawn switches and Enter presses the one in focus.
+TEST(OptionsPicture, TheArrowsAndEnterWorkTheSwitchesWithoutAPointer) {
+    BakedPage options("Options");
+    Interface::ShowOptions();
+    RunFrames(2);
+    const auto tap = [](Key aKey) {
+        Input::Push(KeyEvent{aKey, true});
+        RunFrames(1);
+        Input::Push(KeyEvent{aKey, false});
+        RunFrames(2);
+    };
+    const auto selected = [] {
+        const Handle<SceneObject> focus = EventSystem::Current()->Selected();
+        return focus ? focus->Name() : std::string();
+    };
+    tap(Key::Up);
+    for (int step = 0; step < 12 && selected() != "AudioMusic0Btn"; ++step)
+        tap(step % 2 ? Key::Left : Key::Up);
+    ASSERT_EQ(selected(), "AudioMusic0Btn");
+    tap(Key::Enter);
+    EXPECT_EQ(Settings::audio.MusicVolume, 0.0f);
+    tap(Key::Right);
+    tap(Key::Enter);
+    EXPECT_EQ(Settings::audio.MusicVolume, 0.1f);
 }

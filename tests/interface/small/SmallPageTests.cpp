@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "../InterfaceFixture.h"
+#include "challenges/Challenges.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/UiText.h"
 #include "foundation/Data.h"
 #include "foundation/User.h"
@@ -73,20 +77,32 @@ TEST(ConfirmationPage, NoReturnsToTheAchievementsAndLeavesTheProfileAlone) {
     EXPECT_EQ(User::userData.progress.money, 1234);
 }
 
-TEST(ConfirmationPage, YesStartsAFreshProfileWhenTheFadeEnds) {
+TEST(ConfirmationPage, YesStartsAFreshProfileInTheGarageWhenTheFadeEnds) {
     InterfaceFixture ui({"Achievements", "Bars"});
     AddFade(ui, "QuitIn");
     const Handle<ConfirmationPanelScript> confirmation =
         AddScriptPage<ConfirmationPanelScript>(ui, "Confirmation");
     TextLoader::LoadText(ReadFile(ContentFolder() / "Data/VehicleData.txt"), Data::vehicles);
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/SharedData.txt"), Data::shared);
+    // The fresh profile starts in the garage, which is challenge 0 of the data, built on a bare garage.
+    ScratchFolder folder;
+    std::filesystem::copy(ContentFolder(), folder.Path(), std::filesystem::copy_options::recursive);
+    WriteBareGarage(folder, ".");
+    Resources::SetRoot(folder.Path());
+    Dictionary challengeFile;
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/ChallengeData.txt"), challengeFile);
+    for (const auto& [key, entry] : challengeFile.At("ChallengeData").d()) Data::challenges.Set(key, entry);
     const int startMoney = User::userData.progress.money;
     User::userData.progress.money = startMoney + 1234;
     Interface::ShowConfirmation();
     confirmation->OnYesClick();
+    EXPECT_FALSE(Interface::IsPanelActive("Confirmation"));
+    EXPECT_FALSE(Interface::IsPanelActive("Achievements"));
     RunSeconds(InterfaceFixture::fadeSeconds / 2.0f);
     EXPECT_EQ(User::userData.progress.money, startMoney + 1234);
     RunSeconds(InterfaceFixture::fadeSeconds);
     EXPECT_EQ(User::userData.progress.money, UserData{}.progress.money);
+    EXPECT_EQ(Challenges::currentChallengeData.index, 0);
 }
 
 TEST(HelpPage, OnlyTheBackButtonLeavesAndEveryPressSoundsBack) {
