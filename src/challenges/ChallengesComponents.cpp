@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeScript.h"
 #include "challenges/destructibles/DestructibleScript.h"
+#include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
 #include "challenges/finale/DestructibleCustomScript.h"

@@ -74,6 +74,7 @@ void Challenge37Script::ClearUpBeforeEverythingGoesWrong() {
     FinaleSet::SetActiveSmallTurret(set.smallTurretBottom.Get(), false);
     for (const Handle<SceneObject>& turret : set.smallTurretsTop)
         FinaleSet::SetActiveSmallTurret(turret.Get(), false);
+    FinaleSet::SetActiveBossTurret(set.bossTurret.Get(), false);
     Object().SetActive(false);
 }
 
@@ -184,9 +185,17 @@ void Challenge37Script::OnFrame() {
         if (Interface::IsPanelActive("GameModes/EndBoss"))
             Interface::SetPanelActive("GameModes/EndBoss", false);
     }
+    SilenceLostBoss();
 }
 
 void Challenge37Script::OnLateFrame() {}
+
+void Challenge37Script::SilenceLostBoss() const {
+    if (state != States::DestroyBrelkOverlord || !ChallengeFinished()) return;
+    FinaleSet::SetActiveBossTurret(set.bossTurret.Get(), false);
+    for (const Handle<SceneObject>& turret : set.smallTurretsTop)
+        FinaleSet::SetActiveSmallTurret(turret.Get(), false);
+}
 
 void Challenge37Script::MonitorFight() {
     States next = States::Transition1;

@@ -81,6 +81,8 @@ private:
     // Sinks one of the doors between the crawler's decks; its stand-in collider goes with it.
     void OpenTopDoor(int aDoor) const;
     void MonitorFight();
+    // After a lost boss fight the turrets go quiet, every frame.
+    void SilenceLostBoss() const;
     float FightHealth() const;
     void UpdateFightPanels() const;
     void ResetTriggers() const;

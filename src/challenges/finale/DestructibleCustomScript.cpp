@@ -1,12 +1,14 @@
 #include "challenges/finale/DestructibleCustomScript.h"
 
 #include "challenges/destructibles/Destructibles.h"
+#include "challenges/finale/BossTurretScript.h"
 #include "combat/damage/DamageData.h"
 #include "combat/effects/Effects.h"
 #include "combat/effects/Explosions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 void DestructibleCustomScript::Initialize(DestructibleData aData) {
@@ -40,7 +42,16 @@ void DestructibleCustomScript::Initialize(DestructibleData aData, Handle<SceneOb
         collider = mesh;
     }
     isBossTurretCore = Object().Name().find("BossTurretCore") != std::string::npos;
-    if (isBossTurretCore) bossTurretCoreSourceRotation = Object().Rotation();
+    if (isBossTurretCore) {
+        bossTurretCoreSourceRotation = Object().Rotation();
+        if (const Handle<SceneObject> boss = Scene::Find("BossTurret_Prefab"))
+            bossTurretScript = boss->Get<BossTurretScript>();
+    }
+}
+
+bool DestructibleCustomScript::Damage(const DamageData& aDamageData) {
+    if (bossTurretScript && bossTurretScript->state != BossTurretScript::States::Exposed) return false;
+    return Breakable::Damage(aDamageData);
 }
 
 bool DestructibleCustomScript::Die(const DamageData& aDamageData) {

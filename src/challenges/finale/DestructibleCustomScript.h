@@ -3,6 +3,7 @@
 #include "challenges/destructibles/Breakable.h"
 #include "engine/math/Quaternion.h"
 
+class BossTurretScript;
 class MeshRenderer;
 
 // A target of the finale that breaks like track scenery but stays the finale's own: it keeps its authored
@@ -13,6 +14,8 @@ public:
     void Initialize(DestructibleData aData);
     void Initialize(DestructibleData aData, Handle<SceneObject> aReferenceObject);
     void DestroyDestructible() override;
+    // The boss core is armoured except while its turret is exposed, and takes every hit once that is gone.
+    bool Damage(const DamageData& aDamageData) override;
     bool Die(const DamageData& aDamageData) override;
 
     Handle<SceneObject> referenceObject;  // whose bounds, place and mesh the explosion takes
@@ -24,5 +27,6 @@ private:
 
     Handle<MeshRenderer> meshRenderer;
     bool isBossTurretCore = false;
+    Handle<BossTurretScript> bossTurretScript;
     Quaternion bossTurretCoreSourceRotation;
 };

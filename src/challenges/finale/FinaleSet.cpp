@@ -7,6 +7,7 @@
 
 #include "challenges/destructibles/Breakable.h"
 #include "challenges/destructibles/Destructibles.h"
+#include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/DestructibleCustomScript.h"
 #include "challenges/finale/SmallTurretScript.h"
 #include "combat/damage/DamageData.h"
@@ -117,4 +118,16 @@ void FinaleSet::SetActiveSmallTurret(SceneObject* aTurret, bool aState) {
         turret->Activate();
     else
         turret->DeActivate();
+}
+
+void FinaleSet::SetActiveBossTurret(SceneObject* aBoss, bool aState) {
+    const Handle<BossTurretScript> boss = aBoss ? aBoss->Get<BossTurretScript>() : Handle<BossTurretScript>{};
+    if (!boss) {
+        Log::Warning("SetActiveBossTurret was null!");
+        return;
+    }
+    if (aState)
+        boss->Activate();
+    else
+        boss->DeActivate();
 }

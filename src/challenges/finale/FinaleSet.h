@@ -28,6 +28,7 @@ struct FinaleSet {
     static void BuildSmallTurretTarget(SceneObject* aTurret);
     // Wakes a dome turret or puts it to sleep; logs a turret that is gone.
     static void SetActiveSmallTurret(SceneObject* aTurret, bool aState);
+    static void SetActiveBossTurret(SceneObject* aBoss, bool aState);
     // A direct hit of 1000 on a dome turret's target; nothing for a turret that is gone or no target.
     static void DestroySmallTurret(SceneObject* aTurret);
     // 0 for what is gone or is no target.

@@ -140,6 +140,7 @@ void Challenge37Script::SetUpBrelkOverlordIntro() {
     SetVehicle("Stage3Start_Dummy");
     SetDriving(false);
     resetDummyName = "Stage3Reset_Dummy";
+    FinaleSet::SetActiveBossTurret(set.bossTurret.Get(), true);
 }
 
 void Challenge37Script::SetUpDestroyBrelkOverlord() {
