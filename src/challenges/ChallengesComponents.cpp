@@ -6,6 +6,7 @@
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
 #include "challenges/finale/DestructibleCustomScript.h"
+#include "challenges/finale/FinaleProps.h"
 #include "challenges/finale/SmallTurretScript.h"
 #include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/garage/Track0Manager.h"

@@ -110,6 +110,7 @@ void Challenge37Script::Trigger(std::string_view aTriggerName) {
     if (ChallengeFinished()) return;
     if (aTriggerName == "CheckPoint_EndStage0_Dummy") {
         resetDummyName = "Transition1Reset_Dummy";
+        SetHatchOpen(false);
         set.SetTileDust(false);
         OpenTopDoor(1);
     } else if (aTriggerName == "CheckPoint_EndStage1_60_Stage1_Dummy") {

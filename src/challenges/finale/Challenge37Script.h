@@ -80,6 +80,8 @@ private:
     void StartFight(std::string_view aName);
     // Sinks one of the doors between the crawler's decks; its stand-in collider goes with it.
     void OpenTopDoor(int aDoor) const;
+    void CloseTopDoor(int aDoor) const;
+    void SetHatchOpen(bool aState) const;
     void MonitorFight();
     // After a lost boss fight the turrets go quiet, every frame.
     void SilenceLostBoss() const;

@@ -3,6 +3,7 @@
 
 #include "challenges/Challenges.h"
 #include "challenges/finale/Challenge37Script.h"
+#include "challenges/finale/FinaleProps.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Audio.h"
@@ -54,6 +55,24 @@ void Challenge37Script::StartFight(std::string_view aName) {
 void Challenge37Script::OpenTopDoor(int aDoor) const {
     const std::string door = "CrawlerTopDoor" + std::to_string(aDoor);
     if (const Handle<SceneObject> proxy = set.crawlerTop->Find(door + "Proxy")) proxy->SetActive(false);
+    if (const Handle<SceneObject> found = set.crawlerTop->Find(door))
+        if (const Handle<DoorOpenScript> motion = found->Get<DoorOpenScript>())
+            motion->SetState(DoorOpenScript::States::Open);
+}
+
+void Challenge37Script::CloseTopDoor(int aDoor) const {
+    const std::string door = "CrawlerTopDoor" + std::to_string(aDoor);
+    if (const Handle<SceneObject> proxy = set.crawlerTop->Find(door + "Proxy")) proxy->SetActive(true);
+    if (const Handle<SceneObject> found = set.crawlerTop->Find(door))
+        if (const Handle<DoorOpenScript> motion = found->Get<DoorOpenScript>())
+            motion->SetState(DoorOpenScript::States::Close);
+}
+
+void Challenge37Script::SetHatchOpen(bool aState) const {
+    const Handle<SceneObject> hatch = set.crawlerBottom->Find("CrawlerBottomRearHatch");
+    if (const Handle<HatchOpenScript> motion =
+            hatch ? hatch->Get<HatchOpenScript>() : Handle<HatchOpenScript>{})
+        motion->SetState(aState ? HatchOpenScript::States::Open : HatchOpenScript::States::Close);
 }
 
 void Challenge37Script::SetUpPreCredits() {
@@ -98,6 +117,7 @@ void Challenge37Script::SetUpDronesIntro() {
     dronesHealth = 0.0f;
     for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles)
         if (drone) dronesHealth += drone->data.maxHealth;
+    CloseTopDoor(2);
 }
 
 void Challenge37Script::SetUpDestroyDrones() {
@@ -121,6 +141,7 @@ void Challenge37Script::SetUpTransition2() {
 
 void Challenge37Script::SetUpLaunch() {
     tilesMove = false;
+    CloseTopDoor(4);
     Audio::StopSFX("BossTracks");
     SetVehicle("Stage3Reset_Dummy");
     SetDriving(false);

@@ -1,4 +1,4 @@
-#include "../ChallengePlayFixture.h"
+#include "FinaleFixture.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
 #include "challenges/finale/DestructibleCustomScript.h"
@@ -21,59 +21,11 @@ namespace {
 
 using States = Challenge37Script::States;
 
-constexpr const char* topTriggers[] = {"CheckPoint_Reset_60_Stage1_Dummy",
-                                       "CheckPoint_Reset_60_Stage2_Dummy",
-                                       "CheckPoint_PrepareStage2_60_Stage2_Dummy",
-                                       "CheckPoint_Grinder_270_Stage2_Dummy",
-                                       "CheckPoint_Reset_60_Stage3_Dummy",
-                                       "CheckPoint_JumpTheShark_20_Jump_Dummy",
-                                       "Marker"};
-
 void Hit(const Handle<SceneObject>& aTarget, float aDamage) {
     DamageData hit;
     hit.damage = aDamage;
     aTarget->Get<DestructibleCustomScript>()->Damage(hit);
 }
-
-// The finale's scene reduced to the objects that the script looks up, on a track that gives a real car.
-class FinaleScriptTest : public ChallengePlayTest {
-protected:
-    void SetUp() override {
-        Play(1, [](ChallengeData& aChallenge) {
-            aChallenge.aiCount = 0;
-            aChallenge.aiVehicles.clear();
-        });
-        ASSERT_TRUE(RunUntilActive());
-        const Handle<SceneObject> root = SceneObject::Create("Track13_Prefab");
-        const Handle<SceneObject> tiles = SceneObject::Create("Tiles", root.Get());
-        const Handle<SceneObject> tile = SceneObject::Create("Tile", tiles.Get());
-        SceneObject::Create("TileDust1_1", tile.Get());
-        const Handle<SceneObject> crawler = SceneObject::Create("Crawler_Prefab");
-        const Handle<SceneObject> bottom = SceneObject::Create("CrawlerBottom", crawler.Get());
-        top = SceneObject::Create("CrawlerTop", crawler.Get());
-        for (const char* generator : {"CrawlerGeneratorLeft", "CrawlerGeneratorRight"})
-            generators.push_back(SceneObject::Create(generator, bottom.Get()));
-        SceneObject::Create("SmallTurret",
-                            SceneObject::Create("CrawlerSmallTurretBottom_Dummy", bottom.Get()).Get());
-        for (const char* dummy : {"CrawlerSmallTurretTop1_Dummy", "CrawlerSmallTurretTop2_Dummy"})
-            SceneObject::Create("SmallTurret", SceneObject::Create(dummy, top.Get()).Get());
-        for (const char* trigger : topTriggers) SceneObject::Create(trigger, top.Get());
-        for (const char* point :
-             {"DestroyGeneratorsReset_Dummy", "Stage3Reset_Dummy", "JumpTheSharkReset_Dummy"})
-            SceneObject::Create(point, top.Get());
-        const Handle<SceneObject> boss = SceneObject::Create("BossTurret_Prefab", top.Get());
-        core = SceneObject::Create("BossTurretCore", SceneObject::Create("BossTurretBase", boss.Get()).Get());
-        Challenge37Script::Initialize();
-        ASSERT_TRUE(Challenge37Script::instance);
-    }
-
-    Challenge37Script& Script() { return *Challenge37Script::instance; }
-    bool Armed(const char* aTrigger) const { return top->Find(aTrigger)->IsActiveSelf(); }
-
-    Handle<SceneObject> top;
-    Handle<SceneObject> core;
-    std::vector<Handle<SceneObject>> generators;
-};
 
 }  // namespace
 

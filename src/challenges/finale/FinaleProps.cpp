@@ -1,0 +1,116 @@
+#include "challenges/finale/FinaleProps.h"
+
+#include <algorithm>
+
+#include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "vehicles/CarScript.h"
+#include "vehicles/Vehicles.h"
+
+namespace {
+
+// Elapsed time up to the duration; the share of it that has passed.
+float Step(float& anElapsed, float aDuration) {
+    anElapsed = std::min(anElapsed + Time::Delta(), aDuration);
+    return std::clamp(anElapsed / aDuration, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void DoorOpenScript::OnStart() {
+    positions = {Object().LocalPosition(), Object().LocalPosition() - Vector3{0.0f, 15.0f, 0.0f}};
+    duration = 0.0f;
+}
+
+void DoorOpenScript::SetState(States aState) {
+    duration = 0.0f;
+    state = aState;
+}
+
+void DoorOpenScript::OnFrame() {
+    if (state == States::Idle) return;
+    lerp = Step(duration, sourceDuration);
+    const bool opening = state == States::Open;
+    Object().SetLocalPosition(Lerp(positions[opening ? 0 : 1], positions[opening ? 1 : 0], lerp));
+    if (lerp == 1.0f) state = States::Idle;
+}
+
+void HatchOpenScript::OnCreate() {
+    const Handle<MeshCollider> own = Object().Add<MeshCollider>();
+    own->SetConvex(true);
+    collider = own;
+    if (const Handle<SceneObject> crawler = Scene::Find("Crawler_Prefab")) {
+        if (const Handle<SceneObject> floor = crawler->Find("CrawlerBottom/CrawlerBottomFloor"))
+            floorCollider = floor->Get<Collider>();
+        for (const char* proxy :
+             {"CrawlerBottom/CrawlerBottomRearHatchProxy", "CrawlerBottom/CrawlerBottomRearHatchOpenProxy"})
+            if (const Handle<SceneObject> found = crawler->Find(proxy)) found->SetActive(false);
+    }
+}
+
+void HatchOpenScript::OnEnable() {
+    angles = {Object().LocalRotation(), Object().LocalRotation() * Quaternion::Euler(47.0f, 0.0f, 0.0f)};
+    duration = 0.0f;
+}
+
+void HatchOpenScript::SetState(States aState) {
+    duration = 0.0f;
+    if (state == States::Open) Object().SetLocalRotation(angles[0]);
+    if (state == States::Close) Object().SetLocalRotation(angles[1]);
+    oldState = state;
+    state = aState;
+}
+
+void HatchOpenScript::OnFrame() {
+    if (state == States::Open) {
+        lerp = Step(duration, sourceDuration);
+        Object().SetLocalRotation(Lerp(angles[0], angles[1], lerp));
+        if (lerp == 1.0f) {
+            state = States::Idle;
+            doorOpen = true;
+        }
+    } else if (state == States::Close) {
+        doorOpen = false;
+        lerp = Step(duration, sourceDuration);
+        Object().SetLocalRotation(Lerp(angles[1], angles[0], lerp));
+        if (lerp == 1.0f) state = States::Idle;
+    }
+    if (Challenges::currentChallengeData.challengeState == ChallengeStates::Finished) return;
+    Board();
+    if (state != oldState) SetState(state);
+}
+
+std::vector<Handle<Collider>> HatchOpenScript::GroundColliders() const {
+    if (const Handle<CarScript> car = carScript->Object().Get<CarScript>()) return car->wheelColliderList;
+    // The horse and any other vehicle without wheel rays.
+    const SceneObject& body = carScript->Object();
+    const RayHit hit = Physics::RayCast(Ray(body.Position(), Vector3::down), groundRayLength, MaskOf(0));
+    return {hit.collider};
+}
+
+void HatchOpenScript::Board() {
+    if (!Vehicles::currentVehicle || !Challenge37Script::instance) return;
+    if (!carScript) carScript = Vehicles::currentVehicle;
+    if (!carScript) return;
+    const std::vector<Handle<Collider>> ground = GroundColliders();
+    const bool aboard = std::any_of(ground.begin(), ground.end(), [&](const Handle<Collider>& aCollider) {
+        return aCollider && (aCollider == collider || aCollider == floorCollider);
+    });
+    if (aboard) {
+        if (doorOpen) Challenge37Script::instance->tilesMove = true;
+    } else if (doorOpen && BackOnTile()) {
+        Challenge37Script::instance->tilesMove = false;
+    }
+}
+
+bool HatchOpenScript::BackOnTile() const {
+    if (!carScript) return false;
+    for (const Handle<Collider>& ground : GroundColliders())
+        if (ground && ground->Object().Name().find("TileStreet") != std::string::npos) return true;
+    return false;
+}
