@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "FinaleFixture.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/FinaleProps.h"
@@ -7,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "vehicles/CarScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -57,8 +55,6 @@ TEST_F(FinalePropsTest, WheelsOnTheFloorScrollTheStreetAndBackOnTheStreetStopIt)
     floor->SetPosition(under);
     floor->Get<BoxCollider>()->SetBox({}, {12.0f, 0.1f, 12.0f});
     RunFrames(10);
-    for (auto& c : Vehicles::currentVehicle->Object().Get<CarScript>()->wheelColliderList)
-        printf("WHEEL %s\n", c ? c->Object().Name().c_str() : "none");
     EXPECT_TRUE(Challenge37Script::instance->tilesMove);
 
     floor->SetPosition(under + Vector3{0.0f, -1000.0f, 0.0f});
