@@ -103,6 +103,8 @@ const std::vector<VehicleCase> vehicles = {
     {"Tumbler", 3, {}},
     {"Sunstorm", 2, {}},
     {"ADP", 2, {}},
+    {"BTOne", 2, {}},
+    {"Mantis", 2, {}},
     {"Horse",
      0,
      {{"HorseMedium Bip", Motion::Bone},
