@@ -105,6 +105,7 @@ const std::vector<VehicleCase> vehicles = {
     {"ADP", 2, {}},
     {"BTOne", 2, {}},
     {"Mantis", 2, {}},
+    {"VulcanM6", 2, {}},
     {"Horse",
      0,
      {{"HorseMedium Bip", Motion::Bone},
