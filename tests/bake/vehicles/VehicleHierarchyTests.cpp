@@ -106,6 +106,8 @@ const std::vector<VehicleCase> vehicles = {
     {"BTOne", 2, {}},
     {"Mantis", 2, {}},
     {"VulcanM6", 2, {}},
+    {"PetiteXsMk2", 2, {}},
+    {"SprysterTurbo", 2, {}},
     {"Horse",
      0,
      {{"HorseMedium Bip", Motion::Bone},
