@@ -8,17 +8,9 @@
 #include "challenges/finale/Challenge37Script.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
+#include "interface/InterfaceHelper.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
-
-namespace {
-
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
-
-}  // namespace
 
 void BattlePanelScript::OnFrame() {
     SkipSequenceOnSubmit();
@@ -56,7 +48,8 @@ void TeamPanelScript::OnFrame() {
 void BossPanelScript::InitializeSpecific() {
     bossVehicleScript = Vehicles::aiVehicles.empty() ? nullptr : Vehicles::aiVehicles.front();
     raceTimeData = {};
-    if (bossVehicleScript && textBossName) textBossName->text = UpperCase(bossVehicleScript->data.name);
+    if (bossVehicleScript && textBossName)
+        textBossName->text = InterfaceHelper::UpperCase(bossVehicleScript->data.name);
 }
 
 void BossPanelScript::OnFrame() {
@@ -76,7 +69,7 @@ void EndBossPanelScript::OnFrame() {
         challenge37Script = Challenge37Script::instance;
         return;
     }
-    if (bossName) bossName->text = UpperCase(challenge37Script->bossName);
+    if (bossName) bossName->text = InterfaceHelper::UpperCase(challenge37Script->bossName);
     raceTimeData.Update(challenge37Script->bossTimer);
     if (textTimer) textTimer->text = raceTimeData.ToCountDownText();
     if (healthBar) healthBar->SetValue(challenge37Script->bossHealth);

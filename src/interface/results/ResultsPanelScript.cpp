@@ -36,11 +36,6 @@ void Write(UiText* aText, const std::string& aValue) {
     if (aText) aText->text = aValue;
 }
 
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
-
 int DayOfYear() {
     static constexpr int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const LocalDateTime today = Time::LocalNow();
@@ -128,7 +123,7 @@ Routine ResultsPanelScript::Sequence() {
           resultsTotalAmountText.Get(), resultsXpAmountText.Get()}) {
         Show(amount, false);
     }
-    Write(resultsTrackNameText.Get(), UpperCase(challengeData.trackName));
+    Write(resultsTrackNameText.Get(), InterfaceHelper::UpperCase(challengeData.trackName));
     Show(resultsTrackNameText.Get());
     Write(resultsXpAmountText.Get(), std::to_string(challengeXP) + "XP");
     UpdateXPAndLevels();
