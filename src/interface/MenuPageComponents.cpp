@@ -5,6 +5,7 @@
 #include "interface/garage/TeamSelectPanelScript.h"
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
+#include "interface/garage/WeaponSlotPicker.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
 #include "interface/small/QuitPanelScript.h"
@@ -27,6 +28,11 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnUnlockClick", &VehicleLockedPanelScript::OnUnlockClick);
     ComponentRegistry::AddHandler("OnUnlockAdsClick", &VehicleLockedPanelScript::OnUnlockAdsClick);
     ComponentRegistry::AddHandler("OnUnlockCarClick", &ButtonCar::OnUnlockCarClick);
+    ComponentRegistry::Add<MyWeaponButton>();
+    ComponentRegistry::AddHandler("OnNextClick", &MyWeaponButton::OnNextClick);
+    ComponentRegistry::AddHandler("OnBackClick", &MyWeaponButton::OnBackClick);
+    ComponentRegistry::AddHandler("OnBuyClick", &MyWeaponButton::OnBuyClick);
+    ComponentRegistry::AddHandler("OnClickUnlock", &MyWeaponButton::OnClickUnlock);
     ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
