@@ -5,6 +5,7 @@
 #include "interface/garage/TeamSelectPanelScript.h"
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
+#include "interface/garage/WeaponDragDrop.h"
 #include "interface/garage/WeaponSlotPicker.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
@@ -28,7 +29,8 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnUnlockClick", &VehicleLockedPanelScript::OnUnlockClick);
     ComponentRegistry::AddHandler("OnUnlockAdsClick", &VehicleLockedPanelScript::OnUnlockAdsClick);
     ComponentRegistry::AddHandler("OnUnlockCarClick", &ButtonCar::OnUnlockCarClick);
-    ComponentRegistry::Add<MyWeaponButton>();
+    ComponentRegistry::Add<MyWeaponButton, WeaponButtonScript, WeaponDragIconScript,
+                           WeaponDropLocationIconScript>();
     ComponentRegistry::AddHandler("OnNextClick", &MyWeaponButton::OnNextClick);
     ComponentRegistry::AddHandler("OnBackClick", &MyWeaponButton::OnBackClick);
     ComponentRegistry::AddHandler("OnBuyClick", &MyWeaponButton::OnBuyClick);
