@@ -6,6 +6,7 @@
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
 #include "interface/garage/WeaponDragDrop.h"
+#include "interface/garage/WeaponSelectPanelScript.h"
 #include "interface/garage/WeaponSlotPicker.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
@@ -29,6 +30,8 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnUnlockClick", &VehicleLockedPanelScript::OnUnlockClick);
     ComponentRegistry::AddHandler("OnUnlockAdsClick", &VehicleLockedPanelScript::OnUnlockAdsClick);
     ComponentRegistry::AddHandler("OnUnlockCarClick", &ButtonCar::OnUnlockCarClick);
+    ComponentRegistry::Add<WeaponSelectPanelScript>();
+    ComponentRegistry::AddHandler("OnBackClick", &WeaponSelectPanelScript::OnBackClick);
     ComponentRegistry::Add<MyWeaponButton, WeaponButtonScript, WeaponDragIconScript,
                            WeaponDropLocationIconScript>();
     ComponentRegistry::AddHandler("OnNextClick", &MyWeaponButton::OnNextClick);

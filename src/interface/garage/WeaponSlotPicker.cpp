@@ -14,6 +14,7 @@
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
+#include "interface/garage/WeaponDragDrop.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -56,13 +57,13 @@ bool MyWeaponButton::IsBossCase() const {
 
 void MyWeaponButton::OnEnable() {
     const SceneObject& picker = Object();
-    icon = Part<UiImage>(picker, "Icon");
+    icon = Part<UiImage>(picker, "WeaponIcon");
     bossIcon = Part<UiImage>(picker, "BossIcon");
     btBuy = picker.FindDescendant("BuyBtn");
     btNew = picker.FindDescendant("NewBadge");
     lockView = picker.FindDescendant("Lock");
     nextBtn = Part<Button>(picker, "NextBtn");
-    backBtn = Part<Button>(picker, "BackBtn");
+    backBtn = Part<Button>(picker, "PreviousBtn");
     textWeaponName = Part<UiText>(picker, "NameText");
     textWeaponType = Part<UiText>(picker, "TypeText");
     textCost = Part<UiText>(picker, "CostText");
@@ -104,6 +105,8 @@ void MyWeaponButton::InitWeapon() {
         icon->sprite =
             Interface::weaponSprites ? Interface::weaponSprites->Find("Icon" + weaponName) : nullptr;
         icon->color = isLock ? Color{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1} : Color::white;
+        // Without its picture the icon stays a clear hit area rather than a filled box.
+        if (!icon->sprite) icon->color.a = 0;
     }
     auto& fresh = User::progress.newWeapons;
     const bool isNew = Contains(fresh, weaponName);
@@ -126,6 +129,13 @@ void MyWeaponButton::InitWeapon() {
         if (special && bossIcon) bossIcon->Object().SetActive(false);
     }
     if (textAmount) textAmount->Object().SetActive(false);
+    if (!special && bossIcon) bossIcon->Object().SetActive(false);
+    // A stock button on the picker drags the weapon the picker shows.
+    if (const Handle<WeaponButtonScript> stock = Object().GetInChildren<WeaponButtonScript>()) {
+        stock->currentWeapon = weaponName;
+        stock->currentType = weaponType;
+        stock->controller = this;
+    }
 
     const int last = static_cast<int>(listWeapons.size()) - 1;
     for (const Handle<Button>& arrow : {nextBtn, backBtn}) {

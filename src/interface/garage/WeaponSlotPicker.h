@@ -39,8 +39,8 @@ public:
     int rangeCost = 0;
     FIELDS(MyWeaponButton, weaponType, startCost, rangeCost)
 
-    // Found below the picker by name: "Icon", "BossIcon", "BuyBtn", "NewBadge", "Lock", "NextBtn", "BackBtn",
-    // "NameText", "TypeText", "CostText", "AmountText", "RequireText".
+    // Found below the picker by name: "WeaponIcon", "BossIcon", "BuyBtn", "NewBadge", "Lock", "NextBtn",
+    // "PreviousBtn", "NameText", "TypeText", "CostText", "AmountText", "RequireText".
     Handle<UiImage> icon, bossIcon;
     Handle<SceneObject> btBuy, btNew, lockView;
     Handle<Button> nextBtn, backBtn;

@@ -1,10 +1,13 @@
-#include "InterfaceFixture.h"
+#include "../BakedPages.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "foundation/Data.h"
 #include "foundation/User.h"
 #include "foundation/data/TextLoader.h"
+#include "interface/Interface.h"
 #include "interface/garage/WeaponSlotPicker.h"
 #include "support/TestSupport.h"
 #include "vehicles/VehicleScript.h"
@@ -27,7 +30,7 @@ struct Picker {
         for (const char* part : {"BuyBtn", "Lock"}) SceneObject::Create(part, object.Get());
         for (const char* part : {"NameText", "CostText"})
             SceneObject::Create(part, object.Get())->Add<UiText>();
-        SceneObject::Create("Icon", object.Get())->Add<UiImage>();
+        SceneObject::Create("WeaponIcon", object.Get())->Add<UiImage>();
         SceneObject::Create("BossIcon", object.Get())->Add<UiImage>();
         picker = object->Add<MyWeaponButton>();
         picker->weaponType = aType;
@@ -102,4 +105,25 @@ TEST(WeaponSlotPicker, ABossSpecialWeaponIsNeverBoughtOrReplaced) {
     EXPECT_FALSE(picker.isEquip);
     ASSERT_EQ(special.vehicle->data.weapons.special.size(), 1u);
     EXPECT_EQ(special.vehicle->data.weapons.special.front(), "Redeemer");
+}
+
+TEST(WeaponSlotPicker, TheBakedPageStepsAPickerByAClickOnItsArrowAtEachScreenShape) {
+    BakedPage weapons("WeaponSelect", {"Bars", "Progress", "VehicleSelect"});
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/SharedData.txt"), Data::shared);
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/VehicleData.txt"), Data::vehicles);
+    User::New();
+    Vehicles::currentVehicle = SceneObject::Create("Car")->Add<VehicleScript>();
+    for (const ScreenShape& s : screenShapes) {
+        SCOPED_TRACE(s.width);
+        Screen::SetResolution(s.width, s.height, false);
+        User::progress.selectedWeapons.primary = "MachineGun";
+        Interface::ShowWeaponSelect();
+        RunFrames(2);
+        const Handle<SceneObject> picker = weapons.page->FindDescendant("WeaponSelectPrimaryPicker");
+        weapons.ClickAt(*picker->FindDescendant("NextBtn"));
+        RunFrames(1);
+        EXPECT_EQ(picker->Get<MyWeaponButton>()->currentWeaponIndex, 1);
+        EXPECT_NE(User::progress.selectedWeapons.primary, "MachineGun");
+        BakedPage::Save(Graphics::CaptureScreen(), fmt::format("WeaponSelect-{}x{}", s.width, s.height));
+    }
 }
