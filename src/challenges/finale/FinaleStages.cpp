@@ -4,14 +4,29 @@
 #include "challenges/Challenges.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/FinaleProps.h"
+#include "combat/effects/Explosions.h"
 #include "engine/base/Log.h"
+#include "engine/math/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Audio.h"
 #include "interface/Interface.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
+#include "vehicles/cameras/Cameras.h"
 
 namespace {
+
+// The crash's explosions: one at the named point, with its sound and a jolt of the camera.
+void Blast(const char* aPoint) {
+    const Handle<SceneObject> point = Scene::Find(aPoint);
+    if (!point) return;
+    Explosions::Create("DFAMissile", point->Position(), Vector3::up, 0.0f);
+    Audio::PlaySFX("General/ExplosionLarge");
+    if (Cameras::activeCamera)
+        Cameras::AddShake(Cameras::activeCamera->Position(), 1.0f, Random::InsideUnitSphere(), 1.0f);
+}
 
 void SetDriving(bool aState) {
     if (!Vehicles::currentVehicle) return;
@@ -193,8 +208,18 @@ void Challenge37Script::SetUpCrash() {
     Challenges::Rewards();
     SetVehicle("JumpTheSharkReset_Dummy");
     Vehicles::EnableRace(false);
-    if (Vehicles::currentVehicle) Vehicles::currentVehicle->allowInput = false;
+    if (const Handle<VehicleScript>& car = Vehicles::currentVehicle) {
+        car->allowInput = false;
+        car->FreezeVehicle(false);
+        if (car->rigidBody)
+            car->rigidBody->AddForce(car->Object().Forward() * (car->rigidBody->Mass() * 125.0f),
+                                     ForceMode::Impulse);
+    }
     resetDummyName = "JumpTheSharkReset_Dummy";
+    Blast("JumpTheSharkReset_Dummy");
+    CallAfter(0.3f, "AdditionalExplosion1", [] { Blast("AdditionalExplosion1"); });
+    CallAfter(0.6f, "AdditionalExplosion2", [] { Blast("AdditionalExplosion2"); });
+    Audio::PlaySFX("Challenge37/CarJumpWhoosh");
 }
 
 void Challenge37Script::SetUpNuke() {
