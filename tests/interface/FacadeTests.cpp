@@ -203,6 +203,8 @@ TEST(InterfaceFacade, TheFinalesBossPageWaitsForTheFinaleScript) {
 
     const Handle<Challenge37Script> finale = SceneObject::Create("_Challenge37")->Add<Challenge37Script>();
     Challenge37Script::instance = finale;
+    finale->SetEnabled(
+        false);  // only its values are read here; running, it would close the page between fights
     finale->bossName = "Crusher";
     finale->bossTimer = 59.99f;
     RunFrames(2);

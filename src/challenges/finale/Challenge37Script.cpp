@@ -57,13 +57,14 @@ bool ChallengeFinished() {
 void Challenge37Script::Initialize() {
     Log::Info("[Challenge37Script] Initialize().");
     const Handle<SceneObject> holder = SceneObject::Create("_Challenge37");
-    holder->Add<Challenge37Script>();
+    holder->Add<Challenge37Script>()->SetUpRun();
 }
 
 void Challenge37Script::Reset() {
     if (instance) instance->ClearUpBeforeEverythingGoesWrong();
     // These loop on the audio holder, which outlives the track: a lost finale must not leave them behind.
-    for (const char* sound : loopingSounds) Audio::StopSFX(sound);
+    if (Audio::audio)
+        for (const char* sound : loopingSounds) Audio::StopSFX(sound);
 }
 
 void Challenge37Script::ClearUpBeforeEverythingGoesWrong() {
@@ -79,6 +80,10 @@ void Challenge37Script::ClearUpBeforeEverythingGoesWrong() {
 }
 
 void Challenge37Script::OnCreate() {
+    instance = Handle<Challenge37Script>(this);
+}
+
+void Challenge37Script::SetUpRun() {
     instance = Handle<Challenge37Script>(this);
     timer = 0.0f;
     bossActive = false;

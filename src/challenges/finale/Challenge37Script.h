@@ -75,6 +75,8 @@ private:
     void OnLateFrame() override;
     void OnDestroy() override;
     void ClearUpBeforeEverythingGoesWrong();
+    // Finds the track's actors, lays the street and enters the first state.
+    void SetUpRun();
 
     void RunSetUp();
     void StartFight(std::string_view aName);
