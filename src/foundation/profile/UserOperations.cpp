@@ -4,10 +4,14 @@
 #include "foundation/Data.h"
 #include "foundation/User.h"
 #include "foundation/Utils.h"
+#include "interface/Interface.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/records/VehicleGeneral.h"
 
 namespace {
+
+// The pop-up that announces a vehicle won by winning races with another.
+constexpr int vehicleWonAchievement = 99;
 
 int LevelCount() {
     return static_cast<int>(Data::levels.size());
@@ -36,9 +40,10 @@ bool User::CanAfford(int anAmount, const UserData& anUserData) {
     return false;
 }
 
-// The progress strip's refresh and the unlock pop-up belong to the interface, which offers neither call yet.
+// Nothing bounds the result: a purchase has been checked with CanAfford before it gets here.
 void User::UpdateMoney(int anAmount, UserData& anUserData) {
     anUserData.progress.money += anAmount;
+    Interface::UpdateProgress();
 }
 
 int User::XPToLevel(int xp) {
@@ -139,6 +144,7 @@ void User::AddWin(const std::string& aVehicleName, UserData& anUserData) {
     if (found->racesWon % general.unlockPerWins != 0) return;
     if (const auto car = ParseEnum<Vehicles::Cars>(general.unlockVehicle)) {
         Vehicles::Reward(*car);
+        Interface::ShowAchievement(vehicleWonAchievement);
     } else {
         Log::Error("[User] AddWin(). {} unlocks \"{}\", which is no vehicle.", aVehicleName,
                    general.unlockVehicle);
