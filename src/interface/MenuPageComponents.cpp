@@ -5,6 +5,9 @@
 #include "interface/garage/TeamSelectPanelScript.h"
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
+#include "interface/garage/WeaponDragDrop.h"
+#include "interface/garage/WeaponSelectPanelScript.h"
+#include "interface/garage/WeaponSlotPicker.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
 #include "interface/small/QuitPanelScript.h"
@@ -27,6 +30,14 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnUnlockClick", &VehicleLockedPanelScript::OnUnlockClick);
     ComponentRegistry::AddHandler("OnUnlockAdsClick", &VehicleLockedPanelScript::OnUnlockAdsClick);
     ComponentRegistry::AddHandler("OnUnlockCarClick", &ButtonCar::OnUnlockCarClick);
+    ComponentRegistry::Add<WeaponSelectPanelScript>();
+    ComponentRegistry::AddHandler("OnBackClick", &WeaponSelectPanelScript::OnBackClick);
+    ComponentRegistry::Add<MyWeaponButton, WeaponButtonScript, WeaponDragIconScript,
+                           WeaponDropLocationIconScript>();
+    ComponentRegistry::AddHandler("OnNextClick", &MyWeaponButton::OnNextClick);
+    ComponentRegistry::AddHandler("OnBackClick", &MyWeaponButton::OnBackClick);
+    ComponentRegistry::AddHandler("OnBuyClick", &MyWeaponButton::OnBuyClick);
+    ComponentRegistry::AddHandler("OnClickUnlock", &MyWeaponButton::OnClickUnlock);
     ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();
