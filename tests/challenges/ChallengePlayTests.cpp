@@ -242,10 +242,6 @@ TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAndTheMemoryAsLargeAsAFew)
     }
     EXPECT_EQ(Scene::ObjectCount(), objectsAfterFirst);
     RecordProperty("residentGrowthKB", std::to_string(ResidentKilobytes() - memoryAfterFew));
-#ifndef __SANITIZE_ADDRESS__
-    // Forty more loads, each of which builds some thousand objects and meshes, may not add 4 MB. Under
-    // AddressSanitizer freed memory waits in a quarantine, so the resident size says nothing there; its leak
-    // check at exit stands in for this one.
+    // Forty more loads, each of which builds some thousand objects and meshes, may not add 4 MB.
     EXPECT_LT(ResidentKilobytes() - memoryAfterFew, 4096);
-#endif
 }

@@ -201,7 +201,10 @@ TEST(InterfaceFacade, TheFinalesBossPageWaitsForTheFinaleScript) {
     RunFrames(2);
     EXPECT_EQ(boss->bossName->text, "");
 
-    const Handle<Challenge37Script> finale = SceneObject::Create("_Challenge37")->Add<Challenge37Script>();
+    // The page reads only the script's boss fields; a script that stays asleep needs no finale track.
+    const Handle<SceneObject> holder = SceneObject::Create("_Challenge37");
+    holder->SetActive(false);
+    const Handle<Challenge37Script> finale = holder->Add<Challenge37Script>();
     Challenge37Script::instance = finale;
     finale->SetEnabled(
         false);  // only its values are read here; running, it would close the page between fights
