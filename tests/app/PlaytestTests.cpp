@@ -131,3 +131,11 @@ TEST(Playtest, ScriptStopsAtTheFirstActionThatFails) {
         EXPECT_EQ(report.failure, c.says);
     }
 }
+
+TEST(Playtest, ScriptClicksThroughTheMainMenuToTheOptions) {
+    const ScriptReport report = RunScriptFile(
+        "wait-page MainOptionsBtn\nwait 2\nclick MainOptionsBtn\nwait-page VideoWindow\n"
+        "expect-text VideoResolutionCurrentResolutionText 320x180\n");
+    EXPECT_EQ(report.result, "Passed") << report.failure;
+    EXPECT_EQ(report.actions, 5);
+}
