@@ -140,3 +140,11 @@ TEST(Playtest, ScriptClicksThroughTheMainMenuToTheOptions) {
     EXPECT_EQ(report.result, "Passed") << report.failure;
     EXPECT_EQ(report.actions, 5);
 }
+
+TEST(Playtest, TheSameSeedPlaysTheSameRace) {
+    const std::string arguments = "race --challenge 1 --seconds 12 --seed 3 --size 320x180";
+    const RaceReport first = Read(LastLine(Playtest(arguments).output));
+    const RaceReport second = Read(LastLine(Playtest(arguments).output));
+    ASSERT_EQ(first.frames, 720);
+    EXPECT_EQ(first.stateHash, second.stateHash);
+}
