@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "challenges/Challenges.h"
 #include "engine/base/Enums.h"
@@ -149,5 +150,6 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("missing", static_cast<int>(missing.size()));
     const bool failed = !stood || timedOut || session.Errors() > 0 || !missing.empty();
     fmt::print("{}\n", report.Line());
+    std::fflush(stdout);  // the report must survive a failure while the game shuts down
     return failed ? 1 : 0;
 }

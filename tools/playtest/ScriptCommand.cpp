@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/base/Strings.h"
@@ -238,5 +239,6 @@ int RunScript(const ScriptOptions& anOptions) {
     report.Add("errors", session.Errors());
     report.Add("missing", static_cast<int>(missing.size()));
     fmt::print("{}\n", report.Line());
+    std::fflush(stdout);  // the report must survive a failure while the game shuts down
     return failure.empty() && session.Errors() == 0 && missing.empty() ? 0 : 1;
 }

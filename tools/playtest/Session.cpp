@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +105,7 @@ bool Session::Start() {
 void Session::Step(float aSeconds) {
     const Clock::time_point start = Clock::now();
     Frame::Run(aSeconds);
+    Graphics::Finish();  // a drawn frame takes until the device has finished it
     frameMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
 }
 
