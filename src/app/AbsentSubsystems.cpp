@@ -26,9 +26,3 @@ void Challenge37Script::OnFrame() {}
 void Challenge37Script::OnLateFrame() {}
 
 // The challenge's sequences go on without their pages, fades, plates and banners.
-void Interface::QuickStart() {}
-void Interface::ShowAchievement(int /*anId*/) {}
-void Interface::EndFreeRoam() {}
-
-void Interface::DestroyMarker() {}
-void Interface::StartFreeRoam() {}

@@ -5,7 +5,9 @@
 class GamePanelScript;
 
 // The HUD's driving pad: its buttons call the handlers, and the player's controller reads the state each
-// frame and clears the one-shot flags. The throttle is always on unless the brake is held.
+// frame and clears the one-shot flags. The throttle is always on unless the brake is held. The two fire
+// buttons are triggers: while one is held, by its press and release handlers or by its key, the pad sets
+// its flag again in every frame, so that weapons that charge or spin up see the trigger held.
 class GameInputs final : public Behaviour {
 public:
     // -1 is left and +1 is right.
@@ -16,6 +18,10 @@ public:
     void OnDriftClick() { drift = true; }
     void OnAttackClick() { attack = true; }
     void OnAttack1Click() { attack1 = true; }
+    void OnAttackDown() { attack = attackHeld = true; }
+    void OnAttackUp() { attackHeld = false; }
+    void OnAttack1Down() { attack1 = attack1Held = true; }
+    void OnAttack1Up() { attack1Held = false; }
     void OnSpecialClick() { specialFire = true; }
     void OnLightClick() { light = !light; }
     void OnCameraClick() { changeCamera = !changeCamera; }
@@ -41,6 +47,8 @@ public:
     Handle<SceneObject> btBreak;
     Handle<SceneObject> rightBtView;  // holds the weapon buttons
     int currentDirection = 0;
+    bool attackHeld = false;   // the primary fire button, between its press and its release
+    bool attack1Held = false;  // the secondary one
     // `controller` joins the table once the game page is built, since the table needs its class whole.
     FIELDS(GameInputs, btPrimary, btSecondary, btSpecial, btFlash, btCamera, btBreak, rightBtView)
 
@@ -49,5 +57,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    void HoldTriggers();
     void ShowWeaponButtons();
 };

@@ -8,6 +8,7 @@
 #include "foundation/Audio.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
+#include "interface/achievements/AchievementPanelScript.h"
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/results/ResultsPages.h"
 
@@ -167,4 +168,14 @@ void Interface::AnimateProgress(bool aLevel, bool aMoney) {
     if (!progress) return;
     if (aLevel) progress->AnimateLevel();
     if (aMoney) progress->AnimateMoney();
+}
+
+void Interface::ShowAchievement(int anId) {
+    const Handle<SceneObject> popUp = SetPanelActive("Achievement", true);
+    const Handle<AchievementPanelScript> script = popUp ? popUp->Get<AchievementPanelScript>() : nullptr;
+    if (!script) {
+        Log::Warning("NO ACHIEVEMENTPANELSCRIPT!! ");
+        return;
+    }
+    script->ShowAchievement(anId);
 }

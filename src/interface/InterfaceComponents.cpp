@@ -1,5 +1,6 @@
 #include "interface/InterfaceComponents.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
@@ -7,9 +8,13 @@
 #include "foundation/GameInputs.h"
 #include "interface/InputTriggerScript.h"
 #include "interface/InterfaceScript.h"
+#include "interface/MenuPageComponents.h"
 #include "interface/branding/KBranding.h"
 #include "interface/buttons/ButtonRolloverSFX.h"
+#include "interface/buttons/KButton.h"
+#include "interface/buttons/MeshEffects.h"
 #include "interface/buttons/PanelViewer.h"
+#include "interface/buttons/RolloverEffects.h"
 #include "interface/buttons/SafeArea.h"
 #include "interface/fades/FadePanelScript.h"
 #include "interface/hud/CountDownWeapons.h"
@@ -19,8 +24,11 @@
 
 void RegisterInterfaceComponents() {
     ComponentRegistry::Add<InterfaceScript, PanelScript, FadePanelScript, StatusView, InputTriggerScript,
-                           ButtonRolloverSFX, PanelViewer, SafeArea, KBranding>();
+                           ButtonRolloverSFX, PanelViewer, SafeArea, KBranding, KButton, KGradient,
+                           KBevelEmboss, KTextSpacing, OverlayImageRolloverEffect,
+                           GradientTextRolloverEffect>();
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
                            KTweenSize, KTweenWidth, KTweenHeight>();
     RegisterHudComponents();
+    RegisterMenuPageComponents();
 }

@@ -1,5 +1,6 @@
 #include "interface/InterfaceHelper.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -73,11 +74,15 @@ std::string InterfaceHelper::AddOrdinal(int aNumber) {
     return std::to_string(aNumber) + suffixes[aNumber % 10];
 }
 
+std::string InterfaceHelper::UpperCase(std::string aText) {
+    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return aText;
+}
+
 std::string InterfaceHelper::GetDate() {
     const LocalDateTime today = Time::LocalNow();
-    std::string ordinal = AddOrdinal(today.day);
-    for (char& letter : ordinal) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return fmt::format("{} {} {:04}", monthNames[(today.month - 1) % 12], ordinal, today.year);
+    return fmt::format("{} {} {:04}", monthNames[(today.month - 1) % 12], UpperCase(AddOrdinal(today.day)),
+                       today.year);
 }
 
 std::string InterfaceHelper::GetShortDate() {

@@ -15,7 +15,9 @@ public:
     static std::string FormatRaceTime(float aSeconds);
 
     static std::string AddOrdinal(int aNumber);  // 1st, 12th, 22nd
-    static std::string GetDate();                // MARCH 3RD 2025
+    // Names of tracks, vehicles and bosses as the pages show them; the display face has capitals only.
+    static std::string UpperCase(std::string aText);
+    static std::string GetDate();  // MARCH 3RD 2025
     // 3/07/2025. The profile keys its daily challenges by this.
     static std::string GetShortDate();
 };

@@ -1,8 +1,10 @@
 #include "InterfaceFixture.h"
 #include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
 #include "engine/ui/UiText.h"
 #include "interface/Interface.h"
 #include "interface/hud/CountDownWeapons.h"
+#include "interface/hud/GameModePanels.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -184,4 +186,26 @@ TEST(InterfaceFacade, TheWeaponsCountDownShowsEachSecondEvenAfterAPause) {
     EXPECT_FALSE(Interface::IsPanelActive("CountdownWeapons"));
     Interface::WeaponsCountDown(7);
     EXPECT_FALSE(Interface::IsPanelActive("CountdownWeapons"));
+}
+
+TEST(InterfaceFacade, TheFinalesBossPageWaitsForTheFinaleScript) {
+    InterfaceFixture ui({"GameModes"});
+    const Handle<SceneObject> page = SceneObject::Create("EndBoss", ui.canvasObject->Find("GameModes").Get());
+    page->SetActive(false);
+    const Handle<EndBossPanelScript> boss = page->Add<EndBossPanelScript>();
+    boss->textTimer = SceneObject::Create("Timer", page.Get())->Add<UiText>();
+    boss->bossName = SceneObject::Create("Name", page.Get())->Add<UiText>();
+    Challenges::currentChallengeData.index = ChallengeData::finaleIndex;
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Credits;
+    Interface::ShowGameModePanel();
+    RunFrames(2);
+    EXPECT_EQ(boss->bossName->text, "");
+
+    const Handle<Challenge37Script> finale = SceneObject::Create("_Challenge37")->Add<Challenge37Script>();
+    Challenge37Script::instance = finale;
+    finale->bossName = "Crusher";
+    finale->bossTimer = 59.99f;
+    RunFrames(2);
+    EXPECT_EQ(boss->bossName->text, "CRUSHER");
+    EXPECT_EQ(boss->textTimer->text, "0:59|99");
 }

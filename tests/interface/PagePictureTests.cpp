@@ -191,3 +191,14 @@ TEST(PagePictures, TheMainMenu) {
     RunSeconds(0.5f);
     Photograph("Main");
 }
+
+TEST(PagePictures, NameTagsCarryTheNameOnTheirFirstChild) {
+    InstallInterface();
+    for (const char* tag : {"Prefabs/2D/TeamIndicator", "Prefabs/2D/EnemyIndicator"}) {
+        SCOPED_TRACE(tag);
+        const Handle<SceneObject> indicator =
+            Resources::LoadObject(tag)->Instantiate(&Interface::currentInterface->Object());
+        ASSERT_TRUE(indicator->Child(0));
+        EXPECT_TRUE(indicator->Child(0)->Get<UiText>());
+    }
+}

@@ -136,3 +136,21 @@ TEST(PanelBase, TheSkipKeyCutsEveryWaitShortUntilThePageOpensAgain) {
     RunFrames(1);
     EXPECT_FLOAT_EQ(script->endedAt, reopened + frameTime);
 }
+
+// The quit button carries the cancel tag, yet cancel never quits the challenge: its press reaches the page as
+// the resume button, and its release does nothing.
+TEST(PanelBase, CancelOnThePausePageNeverFiresQuit) {
+    InterfaceFixture ui({"Pause"});
+    const Handle<SceneObject> page = ui.canvasObject->Find("Pause");
+    ui.AddButton(*page, "PauseResumeBtn", {-200.0f, 0.0f});
+    ui.AddButton(*page, "PauseQuitBtn", {200.0f, 0.0f});
+    Interface::SetPanelActive("Pause", true);
+    ui.Take();
+
+    FrameWith(kInput::UICancelButtonUp);
+    EXPECT_TRUE(ui.Take().empty());
+    kInput::UICancelButton = true;
+    FrameWith(kInput::UICancelButtonDown);
+    kInput::UICancelButton = false;
+    EXPECT_EQ(ui.Take(), (std::vector<std::string>{"Pause.Button:PauseResumeBtn"}));
+}

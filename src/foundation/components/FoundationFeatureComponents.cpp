@@ -22,6 +22,10 @@ void RegisterFoundationFeatureComponents() {
     ComponentRegistry::AddHandler("OnDriftClick", &GameInputs::OnDriftClick);
     ComponentRegistry::AddHandler("OnAttackClick", &GameInputs::OnAttackClick);
     ComponentRegistry::AddHandler("OnAttack1Click", &GameInputs::OnAttack1Click);
+    ComponentRegistry::AddHandler("OnAttackDown", &GameInputs::OnAttackDown);
+    ComponentRegistry::AddHandler("OnAttackUp", &GameInputs::OnAttackUp);
+    ComponentRegistry::AddHandler("OnAttack1Down", &GameInputs::OnAttack1Down);
+    ComponentRegistry::AddHandler("OnAttack1Up", &GameInputs::OnAttack1Up);
     ComponentRegistry::AddHandler("OnSpecialClick", &GameInputs::OnSpecialClick);
     ComponentRegistry::AddHandler("OnLightClick", &GameInputs::OnLightClick);
     ComponentRegistry::AddHandler("OnCameraClick", &GameInputs::OnCameraClick);

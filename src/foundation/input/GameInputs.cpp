@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "interface/hud/GamePanelScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -36,7 +37,14 @@ void GameInputs::OnFrame() {
         horAxis = std::clamp(horAxis + Time::Delta() * static_cast<float>(currentDirection) * steeringRate,
                              -1.0f, 1.0f);
     }
+    HoldTriggers();
     ShowWeaponButtons();
+}
+
+void GameInputs::HoldTriggers() {
+    const InputPlayer& keys = Input::Player();
+    if (attackHeld || keys.Held("Fire Primary")) attack = true;
+    if (attack1Held || keys.Held("Fire Secondary")) attack1 = true;
 }
 
 void GameInputs::ShowWeaponButtons() {

@@ -10,7 +10,7 @@ class PanelViewer final : public Component {
 public:
     void ShowCurrentPanel();
 
-    std::string currentPanel = "None";  // "All", "None" or a child's name
+    std::string currentPanel = "All";  // "All", "None" or a child's name; the running game starts from "None"
     FIELDS(PanelViewer, currentPanel)
 
 private:

@@ -5,19 +5,12 @@
 #include <fmt/format.h>
 
 #include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
+#include "interface/InterfaceHelper.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
-
-namespace {
-
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
-
-}  // namespace
 
 void BattlePanelScript::OnFrame() {
     SkipSequenceOnSubmit();
@@ -55,7 +48,8 @@ void TeamPanelScript::OnFrame() {
 void BossPanelScript::InitializeSpecific() {
     bossVehicleScript = Vehicles::aiVehicles.empty() ? nullptr : Vehicles::aiVehicles.front();
     raceTimeData = {};
-    if (bossVehicleScript && textBossName) textBossName->text = UpperCase(bossVehicleScript->data.name);
+    if (bossVehicleScript && textBossName)
+        textBossName->text = InterfaceHelper::UpperCase(bossVehicleScript->data.name);
 }
 
 void BossPanelScript::OnFrame() {
@@ -63,4 +57,20 @@ void BossPanelScript::OnFrame() {
     raceTimeData.Update(Challenges::currentChallengeData.defaultTimeAsSeconds);
     if (textTimer) textTimer->text = raceTimeData.ToCountDownText();
     if (bossVehicleScript && bossHP) bossHP->SetValue(bossVehicleScript->data.healthAsPercentage);
+}
+
+void EndBossPanelScript::InitializeSpecific() {
+    challenge37Script = Challenge37Script::instance;
+    raceTimeData = {};
+}
+
+void EndBossPanelScript::OnFrame() {
+    if (!challenge37Script) {
+        challenge37Script = Challenge37Script::instance;
+        return;
+    }
+    if (bossName) bossName->text = InterfaceHelper::UpperCase(challenge37Script->bossName);
+    raceTimeData.Update(challenge37Script->bossTimer);
+    if (textTimer) textTimer->text = raceTimeData.ToCountDownText();
+    if (healthBar) healthBar->SetValue(challenge37Script->bossHealth);
 }

@@ -53,3 +53,20 @@ private:
     Handle<VehicleScript> bossVehicleScript;
     RaceTimeData raceTimeData;
 };
+
+class Challenge37Script;
+
+// The finale's boss, from the finale's own script once it exists.
+class EndBossPanelScript final : public PanelScript {
+public:
+    Handle<UiText> textTimer, bossName;
+    Handle<Slider> healthBar;
+    DERIVED_FIELDS(EndBossPanelScript, PanelScript, textTimer, bossName, healthBar)
+
+private:
+    void InitializeSpecific() override;
+    void OnFrame() override;
+
+    Handle<Challenge37Script> challenge37Script;
+    RaceTimeData raceTimeData;
+};

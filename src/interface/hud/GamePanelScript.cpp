@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -122,9 +123,13 @@ void GamePanelScript::SetupWeapons() {
 }
 
 void GamePanelScript::UpdateTime() {
-    // The finale's clock is its script's, which keeps the last values shown until it exists.
-    if (Challenges::currentChallengeData.IsFinale()) return;
-    raceTimeData.Update(vehicleScript->race.timer);
+    if (Challenges::currentChallengeData.IsFinale()) {
+        // The finale's clock is its script's; until that exists the last values stay.
+        if (!Challenge37Script::instance) return;
+        raceTimeData.Update(Challenge37Script::instance->timer);
+    } else {
+        raceTimeData.Update(vehicleScript->race.timer);
+    }
     ShowClock(raceTimeData, textHour.Get(), textMinute.Get(), textSec.Get());
 }
 

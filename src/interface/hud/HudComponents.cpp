@@ -18,7 +18,7 @@
 
 void RegisterHudComponents() {
     ComponentRegistry::Add<GamePanelScript, CountDownWeapons, BattlePanelScript, TeamPanelScript,
-                           BossPanelScript, PausePanelScript, SpecialWeaponPanelScript>();
+                           BossPanelScript, EndBossPanelScript, PausePanelScript, SpecialWeaponPanelScript>();
     ComponentRegistry::AddHandler("OnPauseClick", &GamePanelScript::OnPauseClick);
     ComponentRegistry::AddHandler("OnREsumeClick", &PausePanelScript::OnREsumeClick);
     ComponentRegistry::AddHandler("OnRetryClick", &PausePanelScript::OnRetryClick);

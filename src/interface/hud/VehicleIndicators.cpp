@@ -10,17 +10,9 @@
 #include "engine/ui/UiText.h"
 #include "foundation/Loader.h"
 #include "foundation/User.h"
+#include "interface/InterfaceHelper.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
-
-namespace {
-
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
-
-}  // namespace
 
 void VehicleIndicators::Build(SceneObject& aPage) {
     Destroy();
@@ -36,7 +28,8 @@ void VehicleIndicators::Build(SceneObject& aPage) {
         tag->SetParent(indicatorParent.Get(), SceneObject::Keep::LocalPose);
         tag->SetLocalScale(Vector3::one);
         if (const Handle<SceneObject> label = tag->Child(0)) {
-            if (const Handle<UiText> text = label->Get<UiText>()) text->text = UpperCase(vehicle->data.name);
+            if (const Handle<UiText> text = label->Get<UiText>())
+                text->text = InterfaceHelper::UpperCase(vehicle->data.name);
         }
         indicators.push_back({vehicle, tag->Get<RectTransform>()});
     }

@@ -23,11 +23,6 @@ Handle<T> Found(const SceneObject& aPage, std::string_view aName) {
     return object ? object->Get<T>() : nullptr;
 }
 
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
-
 }  // namespace
 
 std::string CinematicPanelScript::PrestigeTarget(const ChallengeData& aChallenge, const std::string& aTime) {
@@ -52,7 +47,7 @@ void CinematicPanelScript::InitializeSpecific() {
     prestigeBonusTargetText = Found<UiText>(Object(), "CinematicPrestigeBonusTargetText");
 
     const ChallengeData& challenge = Challenges::currentChallengeData;
-    if (trackName) trackName->text = UpperCase(challenge.trackName);
+    if (trackName) trackName->text = InterfaceHelper::UpperCase(challenge.trackName);
     if (gameModeIcon && Interface::menuSharedSprites) {
         const std::string kind = challenge.IsFinale() ? "Misc" : EnumName(challenge.challengeType);
         gameModeIcon->sprite = Interface::menuSharedSprites->Find("ResourceIconCampaign" + kind + "Small");

@@ -13,14 +13,10 @@
 #include "foundation/Audio.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
+#include "interface/InterfaceHelper.h"
 #include "services/AdManager.h"
 
 namespace {
-
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
 
 // Tips are no part of the simulation, so they draw from a stream of their own.
 RandomSource& TipSource() {
@@ -106,7 +102,7 @@ void LoadingPanelScript::InitializeSpecific() {
     }
     challengeData = Challenges::selectedChallengeData;
     SetText("LOADING");
-    if (challengeHeaderText) challengeHeaderText->text = UpperCase(challengeData.trackName);
+    if (challengeHeaderText) challengeHeaderText->text = InterfaceHelper::UpperCase(challengeData.trackName);
     const int tip = challengeData.IsFinale() ? 11 : TipSource().Int(0, 10);
     if (tipText) tipText->text = tips[static_cast<size_t>(tip)];
     progress = 0.0f;

@@ -9,6 +9,16 @@
 #include "foundation/kInput.h"
 #include "interface/Interface.h"
 
+void MainPanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->naMain);
+}
+
+void MainPanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
+}
+
 void MainPanelScript::InitializeSpecific() {
     Audio::PlayMusic("Fifth");
 }

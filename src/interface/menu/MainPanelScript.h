@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/NativeAdView.h"
 #include "interface/PanelScript.h"
 
 // The garage's main menu: start, quit, and the options, achievements and help pages. Typing the developers'
@@ -17,9 +18,13 @@ public:
     std::string cheatText;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void InitializeSpecific() override;
     Routine Sequence() override;
     void OnFrame() override;
     void FocusStart();
     void TakeTypedText();
+
+    NativeAdView currentAd;
 };

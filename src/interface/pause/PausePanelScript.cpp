@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
-}
-
 struct Goal {
     const char* prize;
     const char* prestige;
@@ -44,6 +39,16 @@ bool InGarage() {
 
 }  // namespace
 
+void PausePanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->naPause);
+}
+
+void PausePanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
+}
+
 void PausePanelScript::ShowMoneyLines(bool aShown) {
     for (UiText* text :
          {pausePrizeMoneyHeaderText.Get(), pausePrizeMoneyAmount.Get(), pauzePrizeMoneyTargetText.Get(),
@@ -66,7 +71,7 @@ void PausePanelScript::InitializeSpecific() {
         ShowMoneyLines(false);
         return;
     }
-    if (pauseHeaderBarText) pauseHeaderBarText->text = UpperCase(challengeData.trackName);
+    if (pauseHeaderBarText) pauseHeaderBarText->text = InterfaceHelper::UpperCase(challengeData.trackName);
     const std::vector<Asset<Sprite>>& types = Interface::currentInterface->sprChallengeTypes;
     const size_t type = static_cast<size_t>(TypeSprite(challengeData.challengeType));
     if (type < types.size()) setIcons(types[type]);

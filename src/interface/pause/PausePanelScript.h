@@ -1,6 +1,7 @@
 #pragma once
 
 #include "challenges/ChallengeData.h"
+#include "interface/NativeAdView.h"
 #include "interface/PanelScript.h"
 
 class UiImage;
@@ -25,7 +26,11 @@ public:
                    pausePrestigeTargetText)
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void InitializeSpecific() override;
     void ShowMoneyLines(bool aShown);
+
+    NativeAdView currentAd;
     static void Leave();
 };

@@ -54,6 +54,16 @@ void FailedPanelScript::InitializeSpecific() {
     }
 }
 
+void FailedPanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    currentAd.Open(Interface::currentInterface->nafailed);
+}
+
+void FailedPanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
+}
+
 void ProgressPanelScript::InitializeSpecific() {
     oldXp = User::progress.XP;
     UpdateAll();

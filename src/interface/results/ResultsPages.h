@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengeResultsData.h"
+#include "interface/NativeAdView.h"
 #include "interface/PanelScript.h"
 
 class Slider;
@@ -28,7 +29,11 @@ public:
     DERIVED_FIELDS(FailedPanelScript, PanelScript, failedSubText)
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void InitializeSpecific() override;
+
+    NativeAdView currentAd;
 };
 
 // The strip with the money and the level, shared by the results and the garage pages.

@@ -18,6 +18,7 @@
 #include "interface/InterfaceHelper.h"
 #include "interface/results/ResultsArithmetic.h"
 #include "services/AdManager.h"
+#include "services/Constant.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ void Show(UiText* aText, bool aShown = true) {
 
 void Write(UiText* aText, const std::string& aValue) {
     if (aText) aText->text = aValue;
-}
-
-std::string UpperCase(std::string aText) {
-    for (char& letter : aText) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return aText;
 }
 
 int DayOfYear() {
@@ -68,6 +64,7 @@ bool ResultsPanelScript::CanShowRate() {
 
 void ResultsPanelScript::InitializeSpecific() {
     challengeData = Challenges::currentChallengeData;
+    Marloft::Constant::LogAnalyticsEvent("LevelComplete_" + std::to_string(challengeData.index));
     challengeResultsData = Challenges::currentChallengeResultsData;
     userXP = User::progress.XP;
     challengeXP = challengeResultsData.XP + challengeResultsData.bonusXP;
@@ -77,10 +74,22 @@ void ResultsPanelScript::InitializeSpecific() {
     Interface::SetProgress(User::progress.money, oldXP);
     for (const Handle<SceneObject>& child : Object().Children()) child->SetActive(false);
     if (challengeData.IsFinale()) Audio::PlayMusic("BrelkPower", 1.0f, 0);
+    canShowNativeAds = true;
     if (CanShowRate()) {
         Show(popupRate.Get());
         Preferences::SetInt("rate", 1);
+        canShowNativeAds = false;
     }
+}
+
+void ResultsPanelScript::OnEnable() {
+    PanelScript::OnEnable();
+    if (!CanShowRate() && canShowNativeAds) currentAd.Open(Interface::currentInterface->naWin);
+}
+
+void ResultsPanelScript::OnDisable() {
+    PanelScript::OnDisable();
+    currentAd.Close();
 }
 
 std::string ResultsPanelScript::PrestigeTarget() const {
@@ -114,7 +123,7 @@ Routine ResultsPanelScript::Sequence() {
           resultsTotalAmountText.Get(), resultsXpAmountText.Get()}) {
         Show(amount, false);
     }
-    Write(resultsTrackNameText.Get(), UpperCase(challengeData.trackName));
+    Write(resultsTrackNameText.Get(), InterfaceHelper::UpperCase(challengeData.trackName));
     Show(resultsTrackNameText.Get());
     Write(resultsXpAmountText.Get(), std::to_string(challengeXP) + "XP");
     UpdateXPAndLevels();

@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengeResultsData.h"
+#include "interface/NativeAdView.h"
 #include "interface/PanelScript.h"
 
 class Slider;
@@ -45,6 +46,8 @@ public:
     bool calcXP = false;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void InitializeSpecific() override;
     Routine Sequence() override;
     Routine CountMoney();
@@ -54,4 +57,7 @@ private:
     void UpdateXPAndLevels();
     void ShowExits();
     std::string PrestigeTarget() const;
+
+    NativeAdView currentAd;
+    bool canShowNativeAds = true;  // not beside the rate popup
 };

@@ -145,6 +145,28 @@ TEST_F(BakedLoop, NamesMarkersAndDestructiblesAsTheGameReadsThem) {
     EXPECT_TRUE(cameras.back().ends_with(fmt::format("_{}", waypoints - 1)));
 }
 
+TEST_F(BakedLoop, SetsDownPlacedModelsAndMarkersWithGroundWhereAsked) {
+    std::string recipe = loop;
+    recipe.pop_back();
+    recipe += R"(, "placed": [
+        {"position": [100, 0, 60], "collider": true, "model": {"name": "Yard", "shapes": [{"box": [60, 1, 60]}]}},
+        {"position": [100, 0, 60], "rotation": [0, 90, 0], "model": {"name": "Shed", "shapes": [{"box": [4, 4, 4]}]}}],
+        "markers": [{"name": "Spot_Dummy", "position": [100, 0, 60], "rotation": [-90, 180, 0],
+                     "components": [{"class": "Marker"}]}]})";
+    const Json root = Bake(recipe);
+    const Json* scenery = Child(root, "Scenery");
+    ASSERT_TRUE(scenery);
+    ASSERT_TRUE(Child(*scenery, "Yard") && Child(*scenery, "Shed"));
+    const Json* ground = Child(*scenery, "YardGround");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ((*ground)["layer"], 0);
+    EXPECT_EQ((*ground)["components"][0]["class"], "MeshCollider");
+    EXPECT_FALSE(Child(*scenery, "ShedGround"));
+    const Json* spot = Child(root, "Spot_Dummy");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ((*spot)["components"][0]["class"], "Marker");
+}
+
 TEST_F(BakedLoop, ReportsABadRecipeWithItsKey) {
     constexpr const char* square = R"("points": [[0, 0], [0, 100], [100, 100], [100, 0]])";
     const struct {
@@ -157,6 +179,9 @@ TEST_F(BakedLoop, ReportsABadRecipeWithItsKey) {
         {fmt::format(R"({}, "terrain": {{"cell": -4}})", square), "terrain.cell"},
         {fmt::format(R"({}, "theme": {{"kerb": []}})", square), "theme.kerb"},
         {fmt::format(R"({}, "pickups": [{{"at": 0.5}}])", square), "type"},
+        {fmt::format(R"({}, "openings": [{{"at": 0.001, "length": 30}}])", square), "openings"},
+        {fmt::format(R"({}, "markers": [{{"name": "A"}}, {{"name": "A"}}])", square), "markers[1]"},
+        {fmt::format(R"({}, "markers": [{{"position": [1, 0, 0]}}])", square), "markers[0]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recipe);

@@ -3,6 +3,8 @@
 #include "VehicleFixtures.h"
 #include "challenges/Challenges.h"
 #include "challenges/tracks/Tracks.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/GameInputs.h"
 #include "support/TestSupport.h"
@@ -70,6 +72,41 @@ TEST(CarUserController, OneShotPressesLastOneFrame) {
     EXPECT_FALSE(pad->drift || pad->attack || pad->attack1 || pad->specialFire);
     RunFrames(1);
     EXPECT_FALSE(car.controller->drift || car.controller->primaryFire);
+}
+
+// The fire buttons are triggers: held down, by the pad's button or by the key, they fire in every frame, as
+// weapons that charge or spin up need; let go, they stop at once.
+TEST(CarUserController, HeldFireButtonsAndKeysKeepTheTriggerPulled) {
+    InstallGameOnFlatGround();
+    const Handle<GameInputs> pad = SceneObject::Create("Pad")->Add<GameInputs>();
+    CarScript& car = SpawnCar("A7", Vehicles::Controller::User, {0.0f, 0.1f, 0.0f});
+    RunFrames(1);
+    const auto firing = [&] { return std::pair(car.controller->primaryFire, car.controller->secondaryFire); };
+    pad->OnAttackDown();
+    pad->OnAttack1Down();
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(firing(), std::pair(true, true)) << frame;
+    }
+    pad->OnAttackUp();
+    RunFrames(1);
+    EXPECT_EQ(firing(), std::pair(false, true));
+    pad->OnAttack1Up();
+    RunFrames(1);
+    EXPECT_EQ(firing(), std::pair(false, false));
+
+    Input::Push(KeyEvent{Key::Space, true});
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(firing(), std::pair(true, false)) << frame;
+    }
+    Input::Push(KeyEvent{Key::Space, false});
+    Input::Push(KeyEvent{Key::E, true});
+    RunFrames(2);
+    EXPECT_EQ(firing(), std::pair(false, true));
+    Input::Push(KeyEvent{Key::E, false});
+    RunFrames(1);
+    EXPECT_EQ(firing(), std::pair(false, false));
 }
 
 // In the garage's free roam there is no race progress, so the reset button rights the car where it is

@@ -5,6 +5,7 @@
 #include "bake/kit/Placement.h"
 #include "bake/kit/Shapes.h"
 #include "bake/recipe/Recipe.h"
+#include "bake/tracks/Placements.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 
@@ -54,6 +55,7 @@ void Dressing::Scatter(const ScatterRecipe& scatter, std::vector<Placed>& props)
     std::vector<Geometry> models;
     for (const ModelRecipe& model : scatter.models)
         models.push_back(Within(model.name, [&] { return BuildModel(model).Flattened(); }));
+    const std::vector<Bounds> footprints = PlacedFootprints(recipe);
     std::vector<float> weights = scatter.weights;
     weights.resize(models.size(), weights.empty() ? 1.0f : 0.0f);
     float total = 0.0f;
@@ -70,7 +72,7 @@ void Dressing::Scatter(const ScatterRecipe& scatter, std::vector<Placed>& props)
             const float offset = Lerp(scatter.offset.x, scatter.offset.y, share * share);
             const float across = side * (profile.Barrier(frame.width * 0.5f) + profile.barrierFoot + offset);
             Vector3 at = frame.At(across);
-            if (!IsClearOfRoad(at, scatter.offset.x * 0.8f)) continue;
+            if (!IsClearOfRoad(at, scatter.offset.x * 0.8f) || IsInFootprint(footprints, at, 3.0f)) continue;
             float pick = random.Float(0.0f, total);
             size_t chosen = 0;
             while (chosen + 1 < models.size() && pick >= weights[chosen]) pick -= weights[chosen++];

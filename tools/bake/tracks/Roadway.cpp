@@ -1,8 +1,10 @@
 #include "bake/tracks/Roadway.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bake/tracks/Sweep.h"
+#include "engine/base/Error.h"
 #include "engine/math/Math.h"
 
 namespace bake {
@@ -29,8 +31,43 @@ constexpr float distantDegrees = 10.0f;
 }  // namespace
 
 Roadway::Roadway(const Centreline& aLine, const ThemeRecipe& aTheme, TrackMaterials aMaterials,
-                 float aBarrierHeight)
-    : line(aLine), theme(aTheme), materials(std::move(aMaterials)), barrierHeight(aBarrierHeight) {}
+                 float aBarrierHeight, const std::vector<OpeningRecipe>& anOpenings)
+    : line(aLine), theme(aTheme), materials(std::move(aMaterials)), barrierHeight(aBarrierHeight) {
+    for (const OpeningRecipe& opening : anOpenings) {
+        const float middle = opening.at * line.Length(), half = opening.length * 0.5f;
+        if (middle - half < 0.0f || middle + half > line.Length())
+            Raise("openings: an opening may not reach across the start line");
+        openings.push_back({middle - half, middle + half, opening.side < 0 ? -1.0f : 1.0f});
+    }
+}
+
+std::vector<std::vector<float>> Roadway::Runs(const std::vector<float>& aStations, float aSide) const {
+    std::vector<float> stations = aStations;
+    for (const Opening& opening : openings) {
+        if (opening.side != aSide) continue;
+        for (const float bound : {opening.from, opening.to}) {
+            if (bound > stations.front() && bound < stations.back()) stations.push_back(bound);
+        }
+    }
+    std::ranges::sort(stations);
+    const auto open = [&](float aDistance) {
+        return std::ranges::any_of(openings, [&](const Opening& anOpening) {
+            return anOpening.side == aSide && aDistance > anOpening.from && aDistance < anOpening.to;
+        });
+    };
+    std::vector<std::vector<float>> runs(1);
+    for (size_t i = 0; i < stations.size(); ++i) {
+        if (i > 0 && open((stations[i - 1] + stations[i]) * 0.5f)) {
+            if (runs.back().size() < 2)
+                runs.back().clear();
+            else
+                runs.emplace_back();
+        }
+        if (runs.back().empty() || runs.back().back() != stations[i]) runs.back().push_back(stations[i]);
+    }
+    if (runs.back().size() < 2) runs.pop_back();
+    return runs;
+}
 
 bool Roadway::IsCorner(float aDistance) const {
     for (float offset = -cornerReach; offset <= cornerReach; offset += 3.0f) {
@@ -152,7 +189,8 @@ Geometry Roadway::Barriers(float aFrom, float aTo) const {
             }
             return points;
         };
-        Sweep(barriers, line, stations, block, {.material = "Matte"});
+        for (const std::vector<float>& run : Runs(stations, side))
+            Sweep(barriers, line, run, block, {.material = "Matte"});
     }
     return barriers;
 }
@@ -206,7 +244,8 @@ Geometry Roadway::Distant(float aFrom, float aTo) const {
             }
             return points;
         };
-        Sweep(distant, line, stations, block, {.material = "Matte"});
+        for (const std::vector<float>& run : Runs(stations, side))
+            Sweep(distant, line, run, block, {.material = "Matte"});
     }
     return distant;
 }
@@ -222,7 +261,8 @@ Geometry Roadway::Walls(float aFrom, float aTo) const {
             if (side < 0.0f) std::ranges::reverse(points);
             return points;
         };
-        Sweep(walls, line, stations, face, {.material = "Matte"});
+        for (const std::vector<float>& run : Runs(stations, side))
+            Sweep(walls, line, run, face, {.material = "Matte"});
     }
     return walls;
 }

@@ -4,6 +4,7 @@
 
 #include "bake/kit/Geometry.h"
 #include "bake/tracks/Centreline.h"
+#include "bake/tracks/TrackRecipe.h"
 
 namespace bake {
 
@@ -34,7 +35,7 @@ struct RoadProfile {
 class Roadway {
 public:
     Roadway(const Centreline& aLine, const ThemeRecipe& aTheme, TrackMaterials aMaterials,
-            float aBarrierHeight);
+            float aBarrierHeight, const std::vector<OpeningRecipe>& anOpenings = {});
 
     Geometry Surface(float aFrom, float aTo) const;   // asphalt, kerbs, verges and banks
     Geometry Barriers(float aFrom, float aTo) const;  // concrete blocks on both sides
@@ -53,12 +54,19 @@ public:
 
 private:
     std::vector<float> StationsBetween(float aFrom, float aTo, float aLongest) const;
+    // The stations cut into the runs that the barriers of one side follow, around the openings there.
+    std::vector<std::vector<float>> Runs(const std::vector<float>& aStations, float aSide) const;
+
+    struct Opening {
+        float from, to, side;
+    };
 
     const Centreline& line;
     const ThemeRecipe& theme;
     TrackMaterials materials;
     RoadProfile profile;
     float barrierHeight;
+    std::vector<Opening> openings;
 };
 
 }  // namespace bake

@@ -8,6 +8,7 @@
 #include "bake/tracks/Centreline.h"
 #include "bake/tracks/Dressing.h"
 #include "bake/tracks/Markers.h"
+#include "bake/tracks/Placements.h"
 #include "bake/tracks/Roadway.h"
 #include "bake/tracks/Terrain.h"
 #include "engine/math/Math.h"
@@ -101,7 +102,7 @@ void TrackBaker::Bake() {
     WriteLook();
     const Centreline line(recipe);
     const Roadway roadway(line, recipe.theme, {Address("Materials", "Road"), Address("Materials", "Ground")},
-                          recipe.barrierHeight);
+                          recipe.barrierHeight, recipe.openings);
     const Terrain terrain(line, recipe, roadway.Profile(), Address("Materials", "Ground"));
     const Dressing dressing(line, recipe, roadway, terrain);
     const Markers markers(line, recipe, dressing);
@@ -168,6 +169,9 @@ void TrackBaker::Bake() {
         landmarks.children.push_back(std::move(landmark));
     }
     root.children.push_back(std::move(landmarks));
+    if (ModelNode scenery = PlacedScenery(recipe); !scenery.children.empty())
+        root.children.push_back(std::move(scenery));
+    for (ModelNode& marker : NamedMarkers(recipe)) root.children.push_back(std::move(marker));
 
     root.children.push_back(markers.Waypoints());
     ModelNode starts{"StartPositions"};

@@ -114,6 +114,38 @@ struct PickupRecipe {
     FIELDS(PickupRecipe, type, at, across, offset)
 };
 
+// A gap in the barriers on one side, where a drive leaves the road: a way into a yard or a pit.
+struct OpeningRecipe {
+    float at = 0.0f;  // its middle
+    float length = 24.0f;
+    int side = 1;
+
+    FIELDS(OpeningRecipe, at, length, side)
+};
+
+// A model set down at a place of its own rather than along the road: a building, a yard, a workshop's
+// fittings. With `collider` its geometry is also ground and wall on layer 0.
+struct PlacedRecipe {
+    Vector3 position;
+    Vector3 rotation;
+    bool collider = false;
+    bool shadows = true;
+    ModelRecipe model;
+
+    FIELDS(PlacedRecipe, position, rotation, collider, shadows, model)
+};
+
+// An empty object under the root that the game finds by its name: a standing point, a camera's place, an
+// anchor. `components` go into the scene file as they are.
+struct MarkerRecipe {
+    std::string name;
+    Vector3 position;
+    Vector3 rotation;
+    Json components;
+
+    FIELDS(MarkerRecipe, name, position, rotation, components)
+};
+
 struct TrackRecipe {
     // [x, z, height, width, bank]: the middle of the road through a closed loop, the first point on the
     // start line. Bank in degrees, positive leaning towards the right.
@@ -131,9 +163,12 @@ struct TrackRecipe {
     float propDistance = 220.0f;  // beyond which props are not drawn
     float barrierHeight = 1.1f;
     int tvCameras = 8;
+    std::vector<OpeningRecipe> openings;
+    std::vector<PlacedRecipe> placed;
+    std::vector<MarkerRecipe> markers;
 
     FIELDS(TrackRecipe, points, jumps, theme, terrain, landmarks, props, rows, destructibles, pickups,
-           waypointSpacing, chunkLength, propDistance, barrierHeight, tvCameras)
+           waypointSpacing, chunkLength, propDistance, barrierHeight, tvCameras, openings, placed, markers)
 };
 
 }  // namespace bake
