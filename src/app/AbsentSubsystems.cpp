@@ -10,19 +10,9 @@
 #include "challenges/ChallengesComponents.h"
 #include "challenges/destructibles/DestructibleScript.h"
 #include "challenges/destructibles/Destructibles.h"
-#include "challenges/finale/Challenge37Script.h"
 #include "challenges/pickups/PickUps.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceScript.h"
 #include "interface/PanelScript.h"
 #include "interface/hud/GamePanelScript.h"
-// The finale's script: a finale that never starts, and a car whose respawn tells nobody.
-void Challenge37Script::Initialize() {}
-void Challenge37Script::Reset() {}
-void Challenge37Script::SetState(States /*aState*/) {}
-void Challenge37Script::ResetVehicle() {}
-void Challenge37Script::OnCreate() {}
-void Challenge37Script::OnFrame() {}
-void Challenge37Script::OnLateFrame() {}
-
 // The challenge's sequences go on without their pages, fades, plates and banners.

@@ -66,6 +66,9 @@ void Challenges::Create(ChallengeData aChallengeData) {
     // Nothing of an abandoned run may act on this one: neither its sequences nor the slow motion of a
     // destruction that it was showing, whose end would have come from a car that the load removes.
     challengeScript->StopAllRoutines();
+    // A retry from the pause page replaces a running finale without a reset: its actors must not aim at
+    // a car that the load removes, nor count its emptied drone list as a won fight.
+    Challenge37Script::Reset();
     if (TimeLord::initialized) TimeLord::ResetTime();
     Interface::CloseAll();
     currentChallengeData = std::move(aChallengeData);

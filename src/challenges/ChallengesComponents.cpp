@@ -2,6 +2,8 @@
 
 #include "challenges/ChallengeScript.h"
 #include "challenges/destructibles/DestructibleScript.h"
+#include "challenges/finale/Challenge37Script.h"
+#include "challenges/finale/Challenge37Trigger.h"
 #include "challenges/garage/GarageMarkerScript.h"
 #include "challenges/garage/Track0Manager.h"
 #include "challenges/pickups/PickUpScript.h"
@@ -13,5 +15,6 @@
 
 void RegisterChallengesComponents() {
     ComponentRegistry::Add<ChallengeScript, TrackScript, TrackIntro, TrackOutro, DestructibleScript,
-                           PickUpScript, Track0Manager, GarageMarkerScript, WaypointPath, MovePack>();
+                           PickUpScript, Track0Manager, GarageMarkerScript, WaypointPath, MovePack,
+                           Challenge37Script, Challenge37Trigger>();
 }

@@ -59,4 +59,5 @@ private:
     void OnFrame() override;
     void HoldTriggers();
     void ShowWeaponButtons();
+    void ReadBoundControls();
 };

@@ -4,6 +4,7 @@
 #include "interface/achievements/AchievementPanelScript.h"
 #include "interface/garage/TeamSelectPanelScript.h"
 #include "interface/garage/UpgradeSelectPanelScript.h"
+#include "interface/garage/VehicleSelectPanelScript.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
 #include "interface/small/QuitPanelScript.h"
@@ -15,6 +16,17 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnTeamClick", &TeamSelectPanelScript::OnTeamClick);
     ComponentRegistry::AddHandler("OnBackClick", &TeamSelectPanelScript::OnBackClick);
     ComponentRegistry::AddHandler("OnRaceClick", &TeamSelectPanelScript::OnRaceClick);
+    ComponentRegistry::Add<VehicleSelectPanelScript, VehicleLockedPanelScript, ButtonCar>();
+    ComponentRegistry::AddHandler("NextMod", &VehicleSelectPanelScript::NextMod);
+    ComponentRegistry::AddHandler("PreviousMod", &VehicleSelectPanelScript::PreviousMod);
+    ComponentRegistry::AddHandler("OnRaceClick", &VehicleSelectPanelScript::OnRaceClick);
+    ComponentRegistry::AddHandler("TestDriveClick", &VehicleSelectPanelScript::TestDriveClick);
+    ComponentRegistry::AddHandler("OnVehicalClick", &VehicleSelectPanelScript::OnVehicalClick);
+    ComponentRegistry::AddHandler("OnWeaponClick", &VehicleSelectPanelScript::OnWeaponClick);
+    ComponentRegistry::AddHandler("OnBackClick", &VehicleSelectPanelScript::OnBackClick);
+    ComponentRegistry::AddHandler("OnUnlockClick", &VehicleLockedPanelScript::OnUnlockClick);
+    ComponentRegistry::AddHandler("OnUnlockAdsClick", &VehicleLockedPanelScript::OnUnlockAdsClick);
+    ComponentRegistry::AddHandler("OnUnlockCarClick", &ButtonCar::OnUnlockCarClick);
     ComponentRegistry::AddHandler("OnOkClick", &UnlocksPanelScript::OnOkClick);
     ComponentRegistry::Add<OptionsPanelScript, HelpPanelScript, DebugPanelScript, QuitPanelScript,
                            ConfirmationPanelScript, AchievementPanelScript, AchievementsPanelScript>();

@@ -42,6 +42,7 @@ public:
     static void Reset();
 
     void SetState(States aState);
+    // Does nothing once the challenge has ended, so a car that coasts on after a lost fight wins nothing.
     void Trigger(std::string_view aTriggerName);
     // Fades, and puts the car on the stage's reset point.
     void ResetVehicle();
@@ -51,8 +52,13 @@ public:
     void StopCameraAnimation();
 
     static inline Handle<Challenge37Script> instance;
+    // The loops that play on the audio holder, which outlives the track, by the names that stop them.
+    static constexpr const char* loopingSounds[] = {"BossTracks", "BossJetEnginesLoop",
+                                                    "BossLosingAltitudeLoop"};
+    static constexpr float crawlerSpeed = 20.0f;
 
     States state = States::PreCredits;
+    States initState = States::PreCredits;
     float timer = 0.0f;  // of the whole run
     std::string resetDummyName = "StartPosCredits";
     bool tilesMove = false;  // the street scrolls under a crawler that stands still
@@ -67,13 +73,18 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDestroy() override;
     void ClearUpBeforeEverythingGoesWrong();
 
+    void RunSetUp();
     void StartFight(std::string_view aName);
+    // Sinks one of the doors between the crawler's decks; its stand-in collider goes with it.
+    void OpenTopDoor(int aDoor) const;
     void MonitorFight();
     float FightHealth() const;
     void UpdateFightPanels() const;
     void ResetTriggers() const;
+    void ResetTriggersInvoke();
     void UpdateCameraAnimation();
     void OnShotBegins(std::string_view aShotName);
     void UpdateCheatKeys();

@@ -1,6 +1,7 @@
 #include "foundation/GameInputs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "interface/hud/GamePanelScript.h"
@@ -32,7 +33,24 @@ void GameInputs::OnEnable() {
     Show(rightBtView, false);
 }
 
+// The keyboard and the game pads press the pad's own buttons, so that a key does exactly what a finger does.
+void GameInputs::ReadBoundControls() {
+    const InputPlayer& player = Input::Player();
+    for (const auto& [action, direction] : {std::pair{"Steer Left", -1}, std::pair{"Steer Right", 1}}) {
+        if (player.Pressed(action)) OnHorizonDown(direction);
+        if (player.Released(action)) OnHorizonUp(direction);
+    }
+    if (player.Pressed("Brake")) OnBreakDown();
+    if (player.Released("Brake")) OnBreakUp();
+    if (player.Held("Drift")) OnDriftClick();
+    if (player.Pressed("Activate Special")) OnSpecialClick();
+    if (player.Pressed("Lights")) OnLightClick();
+    if (player.Pressed("Look Back")) OnCameraClick();
+    if (player.Pressed("Reset")) OnResetClick();
+}
+
 void GameInputs::OnFrame() {
+    ReadBoundControls();
     if (currentDirection != 0) {
         horAxis = std::clamp(horAxis + Time::Delta() * static_cast<float>(currentDirection) * steeringRate,
                              -1.0f, 1.0f);

@@ -1,0 +1,133 @@
+#include <sys/wait.h>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/base/Fields.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;  // standard output only: the report is its last line
+    std::string log;
+};
+
+Outcome Playtest(const std::string& anArguments) {
+    const std::filesystem::path bin = ContentFolder().parent_path() / "bin";
+    const std::filesystem::path log = std::filesystem::temp_directory_path() / "playtest-test.log";
+    const std::string command =
+        "'" + (bin / "playtest").string() + "' " + anArguments + " 2>'" + log.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    const int status = pclose(pipe);
+    std::string errors;
+    if (FILE* file = fopen(log.c_str(), "r")) {
+        while (const size_t read = fread(buffer, 1, sizeof buffer, file)) errors.append(buffer, read);
+        fclose(file);
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, errors};
+}
+
+// The keys of the report that these tests read; the others are figures that vary from run to run.
+struct RaceReport {
+    std::string result;
+    float simSeconds = -1.0f;
+    int frames = -1;
+    int vehicles = -1;
+    int errors = -1;
+    int missing = -1;
+    std::string stateHash;
+    FIELDS(RaceReport, result, simSeconds, frames, vehicles, errors, missing, stateHash)
+};
+
+RaceReport Read(const std::string& aLine) {
+    RaceReport report;
+    std::vector<std::string> ignored;
+    JsonReader(ignored).ReadText(aLine, TypeOf<RaceReport>(), &report);
+    return report;
+}
+
+std::string LastLine(const std::string& aText) {
+    const std::vector<std::string> lines = Split(aText, '\n');
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (!line->empty()) return *line;
+    return {};
+}
+
+}  // namespace
+
+TEST(Playtest, DrivesHalfAMinuteOfTheFirstRaceWithoutAnError) {
+    const Outcome run = Playtest("race --challenge 1 --seconds 30 --size 320x180");
+    if (Contains(run.log, "The data has no entry"))
+        GTEST_SKIP() << "the first race's rivals are not in the vehicle data yet";
+    const std::string line = LastLine(run.output);
+    const RaceReport report = Read(line);
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(report.errors, 0) << line;
+    EXPECT_EQ(report.missing, 0) << line;
+    EXPECT_EQ(report.result, "Unfinished") << line;  // two laps take longer than that
+    EXPECT_NEAR(report.simSeconds, 30.0f, 0.05f) << line;
+    EXPECT_EQ(report.frames, 1800) << line;
+    EXPECT_EQ(report.vehicles, 6) << line;
+    EXPECT_EQ(report.stateHash.size(), 16u) << line;
+}
+
+TEST(Playtest, RefusesAnUnknownChallengeInItsReport) {
+    const Outcome run = Playtest("race --challenge 999 --seconds 1 --size 320x180");
+    EXPECT_NE(run.status, 0);
+    const RaceReport report = Read(LastLine(run.output));
+    EXPECT_EQ(report.result, "Unfinished");
+    EXPECT_GT(report.errors, 0);
+}
+
+// The report of a script: whether every action held, and the first one that did not.
+struct ScriptReport {
+    std::string result;
+    int actions = -1;
+    std::string failure;
+    int frames = -1;
+    FIELDS(ScriptReport, result, actions, failure, frames)
+};
+
+ScriptReport RunScriptFile(const std::string& aText) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-test.script";
+    std::ofstream(file) << aText;
+    ScriptReport report;
+    std::vector<std::string> ignored;
+    JsonReader(ignored).ReadText(LastLine(Playtest("script '" + file.string() + "' --size 320x180").output),
+                                 TypeOf<ScriptReport>(), &report);
+    return report;
+}
+
+TEST(Playtest, ScriptRunsTheGameAndSavesAPicture) {
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "playtest-test.png";
+    std::filesystem::remove(picture);
+    const ScriptReport report =
+        RunScriptFile("# a comment\n\nwait 0.5\nkey Escape\nshot " + picture.string() + "\n");
+    EXPECT_EQ(report.result, "Passed") << report.failure;
+    EXPECT_EQ(report.actions, 3);
+    EXPECT_GE(report.frames, 30);
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture));
+}
+
+TEST(Playtest, ScriptStopsAtTheFirstActionThatFails) {
+    const struct {
+        const char* script;
+        const char* says;
+    } cases[] = {{"wait 0.1\nclick NoSuchWidget\nwait 1\n", "line 2: NoSuchWidget is not shown"},
+                 {"jump\n", "line 1: there is no action called jump"},
+                 {"key NoSuchKey\n", "line 1: there is no key called NoSuchKey"},
+                 {"wait soon\n", "line 1: expected seconds, not soon"},
+                 {"expect-text NoSuchLabel Hello\n", "line 1: NoSuchLabel shows no text"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScriptReport report = RunScriptFile(c.script);
+        EXPECT_EQ(report.result, "Failed");
+        EXPECT_EQ(report.failure, c.says);
+    }
+}

@@ -1,0 +1,111 @@
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Strings.h"
+#include "playtest/RaceCommand.h"
+#include "playtest/Report.h"
+#include "playtest/ScriptCommand.h"
+
+namespace {
+
+std::optional<Resolution> ParseSize(const std::string& aText) {
+    const std::vector<std::string> parts = Split(aText, 'x');
+    if (parts.size() != 2) return std::nullopt;
+    const auto width = ParseInt(parts[0]);
+    const auto height = ParseInt(parts[1]);
+    constexpr int smallest = 64;
+    if (!width || !height || *width < smallest || *height < smallest) return std::nullopt;
+    return Resolution{*width, *height};
+}
+
+std::string CheckSize(const std::string& aText) {
+    return ParseSize(aText) ? std::string() : "expected a size such as 1280x720, not " + aText;
+}
+
+std::optional<RaceOptions::Shot> ParseShot(const std::string& aText) {
+    const size_t colon = aText.find(':');
+    if (colon == std::string::npos || colon + 1 == aText.size()) return std::nullopt;
+    const auto seconds = ParseFloat(aText.substr(0, colon));
+    if (!seconds || *seconds < 0.0f) return std::nullopt;
+    return RaceOptions::Shot{*seconds, aText.substr(colon + 1)};
+}
+
+}  // namespace
+
+int main(int aCount, char** anArguments) {
+    CLI::App program("Plays Gristmoor on an injected clock, as fast as it can, and reports as JSON.",
+                     "playtest");
+    program.require_subcommand(1);
+
+    RaceOptions race;
+    int challenge = 0;
+    std::string daily, size, draw = "default", weapons;
+    std::vector<std::string> shots;
+    CLI::App* raceCommand =
+        program.add_subcommand("race", "A bot drives the player's vehicle through one challenge");
+    CLI::Option* challengeOption =
+        raceCommand->add_option("--challenge", challenge, "The campaign challenge's number")
+            ->option_text("N");
+    CLI::Option* dailyOption =
+        raceCommand->add_option("--daily", daily, "A daily challenge, such as 12_2")->option_text("DAY_N");
+    challengeOption->excludes(dailyOption);
+    raceCommand->add_option("--vehicle", race.vehicle, "Drive this vehicle")->option_text("NAME");
+    raceCommand
+        ->add_option("--weapons", weapons,
+                     "Mount these weapons on the points, front to special, in order; None leaves one empty")
+        ->option_text("KEY,...");
+    raceCommand->add_option("--seed", race.seed, "Seed the game's random numbers")->option_text("S");
+    raceCommand->add_option("--seconds", race.seconds, "Stop after this much simulated time")
+        ->option_text("T");
+    raceCommand->add_option("--draw", draw, "The picture's detail")->check(CLI::IsMember({"low", "default"}));
+    raceCommand->add_option("--size", size, "The screen's size")->option_text("WxH")->check(CheckSize);
+    raceCommand->add_option("--shot", shots, "Save a picture at that simulated second")
+        ->option_text("SECONDS:FILE")
+        ->check([](const std::string& aText) {
+            return ParseShot(aText) ? std::string() : "expected SECONDS:FILE, not " + aText;
+        });
+    ScriptOptions script;
+    std::string scriptSize, dataFolder;
+    CLI::App* scriptCommand =
+        program.add_subcommand("script", "Plays a file of interface actions, one a line");
+    scriptCommand->add_option("FILE", script.file, "The actions")->required();
+    scriptCommand
+        ->add_option("--data-dir", dataFolder, "Keep the player's records in DIR instead of a scratch folder")
+        ->option_text("DIR");
+    scriptCommand->add_option("--size", scriptSize, "The screen's size")
+        ->option_text("WxH")
+        ->check(CheckSize);
+    try {
+        program.parse(aCount, anArguments);
+        if (raceCommand->parsed() && !*challengeOption && !*dailyOption)
+            throw CLI::RequiredError("--challenge or --daily");
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error);
+    }
+
+    try {
+        if (raceCommand->parsed()) {
+            if (*challengeOption) race.challenge = challenge;
+            if (*dailyOption) race.daily = daily;
+            if (!size.empty()) race.size = *ParseSize(size);
+            race.lowDetail = draw == "low";
+            for (const std::string& shot : shots) race.shots.push_back(*ParseShot(shot));
+            if (!weapons.empty()) race.weapons = Split(weapons, ',');
+            return RunRace(race);
+        }
+        if (scriptCommand->parsed()) {
+            script.dataFolder = dataFolder;
+            if (!scriptSize.empty()) script.size = *ParseSize(scriptSize);
+            return RunScript(script);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        Report report;
+        report.Add("result", "Unfinished");
+        report.Add("errors", 1);
+        report.Add("message", error.what());
+        fmt::print("{}\n", report.Line());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "playtest/RaceBot.h"
+
+#include <cmath>
+
+#include "challenges/Challenges.h"
+#include "challenges/tracks/TrackData.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
+
+namespace {
+
+constexpr int lookAhead = 2;       // waypoints beyond the nearest one
+constexpr float deadZone = 0.08f;  // of the sine of the angle to the aim, straight enough
+constexpr float fireRange = 60.0f;
+constexpr float fireCosine = 0.94f;  // about 20 degrees either side of the nose
+
+Vector3 Flat(Vector3 aVector) {
+    aVector.y = 0.0f;
+    const float length = std::sqrt(aVector.x * aVector.x + aVector.z * aVector.z);
+    return length > 1e-4f ? aVector * (1.0f / length) : Vector3::zero;
+}
+
+}  // namespace
+
+void RaceBot::Set(Key aKey, bool aDown, bool& aHeld) {
+    if (aDown == aHeld) return;
+    aHeld = aDown;
+    Input::Push(KeyEvent{aKey, aDown});
+}
+
+void RaceBot::Release() {
+    Set(Key::Left, false, left);
+    Set(Key::Right, false, right);
+    Set(Key::Down, false, brake);
+    Set(Key::Space, false, fire);
+}
+
+int RaceBot::NearestWaypoint() const {
+    const TrackData* track = Challenges::currentTrackData;
+    const Vector3 position = Vehicles::currentVehicle->Object().Position();
+    int nearest = 0;
+    float best = INFINITY;
+    for (size_t index = 0; index < track->waypoints.size(); ++index) {
+        const Vector3 offset = track->waypoints[index].position - position;
+        const float distance = Dot(offset, offset);
+        if (distance < best) {
+            best = distance;
+            nearest = static_cast<int>(index);
+        }
+    }
+    return nearest;
+}
+
+bool RaceBot::RivalAhead() const {
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    const Vector3 forward = Flat(car.Forward());
+    for (const Handle<VehicleScript>& other : Vehicles::allVehicles) {
+        if (!other || other == Vehicles::currentVehicle || !other->Object().IsActive()) continue;
+        const Vector3 offset = other->Object().Position() - car.Position();
+        if (Dot(offset, offset) > fireRange * fireRange) continue;
+        if (Dot(Flat(offset), forward) > fireCosine) return true;
+    }
+    return false;
+}
+
+void RaceBot::Drive() {
+    const TrackData* track = Challenges::currentTrackData;
+    if (!track || track->waypoints.empty() || !Vehicles::currentVehicle) {
+        Release();
+        return;
+    }
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    const int count = static_cast<int>(track->waypoints.size());
+    const Vector3 aim = track->waypoints[(NearestWaypoint() + lookAhead) % count].position;
+    const Vector3 toAim = Flat(aim - car.Position());
+    const float side = Dot(toAim, Flat(car.Rotation() * Vector3::right));
+    const float ahead = Dot(toAim, Flat(car.Forward()));
+    Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
+    Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
+    // The key is held for as long as a rival stays in the sights, as a player would hold it.
+    Set(Key::Space, RivalAhead(), fire);
+}

@@ -1,0 +1,153 @@
+#include "playtest/RaceCommand.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "challenges/Challenges.h"
+#include "engine/base/Enums.h"
+#include "engine/base/Strings.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "foundation/User.h"
+#include "foundation/profile/UserVehicles.h"
+#include "playtest/RaceBot.h"
+#include "playtest/Report.h"
+#include "playtest/Session.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int loadFrameLimit = 1800;
+// The run is stopped when the wall clock passes this many times the simulated time, plus a grace.
+constexpr double watchdogFactor = 20.0;
+constexpr double watchdogGrace = 120.0;
+
+double Since(Clock::time_point aStart) {
+    return std::chrono::duration<double>(Clock::now() - aStart).count();
+}
+
+ChallengeData ChosenChallenge(const RaceOptions& anOptions) {
+    if (anOptions.challenge) return Challenges::GetChallengeData(*anOptions.challenge);
+    const std::vector<std::string> parts = Split(*anOptions.daily, '_');
+    const std::optional<int> number = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
+    if (!number)
+        throw std::runtime_error(
+            fmt::format("expected --daily DAY_N, such as 12_2, not {}", *anOptions.daily));
+    return Challenges::GetDailyChallengeData(*number, parts[0]);
+}
+
+// Puts the named vehicle in the player's garage, if need be, and behind the wheel.
+void ChooseVehicle(const std::string& aName) {
+    const auto car = ParseEnum<Vehicles::Cars>(aName);
+    if (!car) throw std::runtime_error(fmt::format("there is no vehicle called {}", aName));
+    if (User::GetUserVehicleCount(aName) == 0) User::SetupVehicle(aName);
+    User::progress.vehicle = UserVehicle{*car, 1};
+}
+
+// Fills the mounting points in the order of the data's lists, front to special, one key each; "None" leaves
+// a point empty. The points themselves are the vehicle's own.
+void FitWeapons(const std::vector<std::string>& someKeys) {
+    const UserVehicle& selected = User::progress.vehicle;
+    UserVehicleData* vehicle = User::GetUserVehicleData(EnumName(selected.vehicle), selected.mod);
+    if (!vehicle) throw std::runtime_error("the player's vehicle is not in the profile");
+    VehicleWeapons& weapons = vehicle->weapons;
+    size_t next = 0;
+    for (std::vector<std::string>* points : {&weapons.front, &weapons.rear, &weapons.left, &weapons.right,
+                                             &weapons.top, &weapons.bottom, &weapons.special}) {
+        for (std::string& point : *points) {
+            if (next < someKeys.size()) point = someKeys[next++];
+        }
+    }
+    if (next < someKeys.size())
+        throw std::runtime_error(fmt::format("{} has only {} mounting points for {} weapons",
+                                             EnumName(selected.vehicle), next, someKeys.size()));
+}
+
+std::string ResultOf(const ChallengeProgressData& aProgress) {
+    using States = ChallengeProgressData::States;
+    if (aProgress.state == States::Victory) return "Victory";
+    if (aProgress.state == States::Defeat) return "Defeat";
+    return "Unfinished";
+}
+
+int LiveVehicles() {
+    int count = 0;
+    for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) count += vehicle ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+int RunRace(const RaceOptions& anOptions) {
+    const Clock::time_point launched = Clock::now();
+    Session session({.size = anOptions.size, .lowDetail = anOptions.lowDetail});
+    if (!session.Start()) {
+        fmt::print(stderr, "playtest: the game did not start\n");
+        fmt::print("{{\"result\":\"Unfinished\",\"errors\":{}}}\n", std::max(1, session.Errors()));
+        return 1;
+    }
+    if (anOptions.seed) Random::Seed(*anOptions.seed);
+    if (!anOptions.vehicle.empty()) ChooseVehicle(anOptions.vehicle);
+    if (!anOptions.weapons.empty()) FitWeapons(anOptions.weapons);
+    // There is no garage scene to choose from, so the challenge is started as the garage would start it.
+    Challenges::Create(ChosenChallenge(anOptions));
+    for (int frame = 0; frame < loadFrameLimit && !Challenges::currentTrackData; ++frame)
+        session.Step(Session::frameTime);
+    const double loadSeconds = Since(launched);
+    const bool stood = Challenges::currentTrackData != nullptr;
+    if (!stood) fmt::print(stderr, "playtest: the track did not stand after {} frames\n", loadFrameLimit);
+
+    session.ForgetFrameTimes();
+    RaceBot bot;
+    const Clock::time_point raceStart = Clock::now();
+    double simSeconds = 0.0;
+    int frames = 0;
+    bool timedOut = false;
+    size_t nextShot = 0;
+    std::vector<RaceOptions::Shot> shots = anOptions.shots;
+    std::ranges::sort(shots, {}, &RaceOptions::Shot::seconds);
+    while (stood && simSeconds < anOptions.seconds && !Application::QuitRequested()) {
+        if (Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown) break;
+        if (Since(raceStart) > watchdogGrace + watchdogFactor * anOptions.seconds) {
+            timedOut = true;
+            fmt::print(stderr, "playtest: the watchdog stopped the run at {:.1f} simulated seconds\n",
+                       simSeconds);
+            break;
+        }
+        while (nextShot < shots.size() && shots[nextShot].seconds <= simSeconds)
+            Graphics::SaveScreenshot(shots[nextShot++].file);
+        bot.Drive();
+        session.Step(Session::frameTime);
+        simSeconds += Session::frameTime;
+        ++frames;
+    }
+    bot.Release();
+    const double wallSeconds = Since(raceStart);
+
+    const std::vector<std::string> missing = session.MissingResources();
+    for (const std::string& address : missing) fmt::print(stderr, "playtest: missing {}\n", address);
+    Report report;
+    report.Add("result", ResultOf(Challenges::currentChallengeProgressData));
+    report.Add("simSeconds", simSeconds);
+    report.Add("wallSeconds", wallSeconds);
+    report.Add("frames", frames);
+    report.Add("loadSeconds", loadSeconds);
+    report.Add("frameMsP50", static_cast<double>(Percentile(session.FrameMilliseconds(), 0.5f)));
+    report.Add("frameMsP99", static_cast<double>(Percentile(session.FrameMilliseconds(), 0.99f)));
+    report.Add("peakRssMiB", PeakResidentMiB());
+    report.Add("vehicles", LiveVehicles());
+    report.Add("takedowns", Challenges::currentChallengeProgressData.playersTakeDowns);
+    report.Add("recoveries", session.Recoveries());
+    report.Add("errors", session.Errors());
+    report.Add("stateHash", fmt::format("{:016x}", Scene::StateHash()));
+    report.Add("missing", static_cast<int>(missing.size()));
+    const bool failed = !stood || timedOut || session.Errors() > 0 || !missing.empty();
+    fmt::print("{}\n", report.Line());
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One flat JSON object, built key by key in the order given.
+class Report {
+public:
+    void Add(std::string_view aKey, std::string_view aText);
+    void Add(std::string_view aKey, const char* aText) { Add(aKey, std::string_view(aText)); }
+    void Add(std::string_view aKey, double aNumber);
+    void Add(std::string_view aKey, int aNumber);
+    std::string Line() const;
+
+private:
+    std::vector<std::string> members;
+};
+
+// The value below which that share of the sorted values lies; 0 for none.
+float Percentile(std::vector<float> someValues, float aShare);

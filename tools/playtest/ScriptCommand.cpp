@@ -1,0 +1,242 @@
+#include "playtest/ScriptCommand.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/base/Strings.h"
+#include "engine/input/Controls.h"
+#include "engine/input/EventPump.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/UiText.h"
+#include "playtest/Report.h"
+#include "playtest/Session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float pageTimeout = 30.0f;
+constexpr int dragSteps = 10;
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the game and feeds it the events that the script pushes, through the window's own event pump.
+class Player {
+public:
+    explicit Player(Session& aSession) : session(aSession) {}
+
+    void Frames(float aSeconds) {
+        const int count = std::max(1, static_cast<int>(std::lround(aSeconds / Session::frameTime)));
+        for (int frame = 0; frame < count; ++frame) Frame();
+    }
+    void Frame() {
+        pump.Pump(Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+        session.Step(Session::frameTime);
+        simSeconds += Session::frameTime;
+        ++frames;
+    }
+
+    void MoveTo(Vector2 aCanvasPoint) {
+        const Handle<Canvas> canvas = Canvas::Shown();
+        const Vector2 pixel = canvas->CanvasToScreen(aCanvasPoint);
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<int>(std::lround(pixel.x));
+        event.motion.y =
+            Screen::Height() - 1 - static_cast<int>(std::lround(pixel.y));  // SDL counts from the top
+        SDL_PushEvent(&event);
+        Frame();
+    }
+    void Button(bool aDown) {
+        SDL_Event event{};
+        event.type = aDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = aDown ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        SDL_PushEvent(&event);
+        Frame();
+    }
+    void KeyChange(Key aKey, bool aDown) {
+        SDL_Event event{};
+        event.type = aDown ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = aDown ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode =
+            static_cast<SDL_Scancode>(aKey);  // both number keys as the USB standard does
+        SDL_PushEvent(&event);
+        Frame();
+    }
+    void Type(const std::string& aText) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", aText.c_str());
+        SDL_PushEvent(&event);
+        Frame();
+    }
+
+    float simSeconds = 0.0f;
+    int frames = 0;
+
+private:
+    Session& session;
+    EventPump pump;
+};
+
+std::string Trim(const std::string& aText) {
+    const size_t first = aText.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return aText.substr(first, aText.find_last_not_of(" \t\r") - first + 1);
+}
+
+Handle<SceneObject> Shown(const std::string& aName) {
+    const Handle<SceneObject> object = Scene::Find(aName);
+    return object && object->IsActive() ? object : nullptr;
+}
+
+// The middle of a widget, where a finger would go, once it is sure that nothing covers it there.
+Vector2 Target(const std::string& aName) {
+    const Handle<SceneObject> widget = Shown(aName);
+    if (!widget) throw Failure(fmt::format("{} is not shown", aName));
+    const Handle<Canvas> canvas = Canvas::Shown();
+    if (!canvas) throw Failure("no canvas is shown");
+    const Vector2 middle = Placement::Of(*widget).CanvasBounds().Center();
+    const Handle<SceneObject> hit = canvas->HitTest(middle);
+    if (!hit) throw Failure(fmt::format("{} takes no pointer", aName));
+    if (!hit->IsChildOf(*widget)) throw Failure(fmt::format("{} is covered by {}", aName, hit->Name()));
+    return middle;
+}
+
+Key KeyOf(const std::string& aName) {
+    const std::optional<Key> key = KeyNamed(aName);
+    if (!key) throw Failure(fmt::format("there is no key called {}", aName));
+    return *key;
+}
+
+float SecondsOf(const std::string& aText) {
+    const std::optional<float> seconds = ParseFloat(aText);
+    if (!seconds || *seconds < 0.0f) throw Failure(fmt::format("expected seconds, not {}", aText));
+    return *seconds;
+}
+
+// The rest of the line after the first `aWords` words.
+std::string Rest(const std::string& aLine, int aWords) {
+    size_t at = 0;
+    for (int word = 0; word < aWords; ++word) {
+        at = aLine.find_first_not_of(' ', at);
+        at = aLine.find(' ', at);
+        if (at == std::string::npos) return {};
+    }
+    return aLine.substr(aLine.find_first_not_of(' ', at) == std::string::npos
+                            ? aLine.size()
+                            : aLine.find_first_not_of(' ', at));
+}
+
+void Perform(Player& aPlayer, const std::string& aLine) {
+    const std::vector<std::string> words = Split(aLine, ' ');
+    const std::string& action = words[0];
+    const auto need = [&](size_t aCount) {
+        if (words.size() < aCount + 1) throw Failure(fmt::format("{} needs {} argument(s)", action, aCount));
+    };
+    if (action == "click") {
+        need(1);
+        aPlayer.MoveTo(Target(words[1]));
+        aPlayer.Button(true);
+        aPlayer.Button(false);
+    } else if (action == "drag") {
+        need(2);
+        const Vector2 from = Target(words[1]);
+        const Handle<SceneObject> to = Shown(words[2]);
+        if (!to) throw Failure(fmt::format("{} is not shown", words[2]));
+        const Vector2 end = Placement::Of(*to).CanvasBounds().Center();
+        aPlayer.MoveTo(from);
+        aPlayer.Button(true);
+        for (int step = 1; step <= dragSteps; ++step)
+            aPlayer.MoveTo(from + (end - from) * (static_cast<float>(step) / dragSteps));
+        aPlayer.Button(false);
+    } else if (action == "key") {
+        need(1);
+        aPlayer.KeyChange(KeyOf(words[1]), true);
+        aPlayer.KeyChange(KeyOf(words[1]), false);
+    } else if (action == "hold") {
+        need(2);
+        const Key key = KeyOf(words[1]);
+        aPlayer.KeyChange(key, true);
+        aPlayer.Frames(SecondsOf(words[2]));
+        aPlayer.KeyChange(key, false);
+    } else if (action == "type") {
+        need(1);
+        aPlayer.Type(Rest(aLine, 1));
+    } else if (action == "wait") {
+        need(1);
+        aPlayer.Frames(SecondsOf(words[1]));
+    } else if (action == "wait-page") {
+        need(1);
+        const float until = aPlayer.simSeconds + pageTimeout;
+        while (!Shown(words[1])) {
+            if (aPlayer.simSeconds > until) throw Failure(fmt::format("{} was not shown in time", words[1]));
+            aPlayer.Frame();
+        }
+    } else if (action == "expect-text") {
+        need(1);
+        const Handle<SceneObject> object = Shown(words[1]);
+        const Handle<UiText> text = object ? object->Get<UiText>() : nullptr;
+        if (!text) throw Failure(fmt::format("{} shows no text", words[1]));
+        const std::string expected = Rest(aLine, 2);
+        if (text->text != expected)
+            throw Failure(fmt::format("{} says \"{}\", not \"{}\"", words[1], text->text, expected));
+    } else if (action == "shot") {
+        need(1);
+        Graphics::SaveScreenshot(Rest(aLine, 1));
+        aPlayer.Frame();
+    } else {
+        throw Failure(fmt::format("there is no action called {}", action));
+    }
+}
+
+}  // namespace
+
+int RunScript(const ScriptOptions& anOptions) {
+    std::ifstream file(anOptions.file);
+    if (!file) throw std::runtime_error(fmt::format("cannot read {}", anOptions.file.string()));
+    const Clock::time_point start = Clock::now();
+    Session session({.size = anOptions.size, .dataFolder = anOptions.dataFolder});
+    std::string failure;
+    int lineNumber = 0, actions = 0;
+    Player player(session);
+    if (!session.Start()) failure = "the game did not start";
+    std::string line;
+    while (failure.empty() && std::getline(file, line)) {
+        ++lineNumber;
+        line = Trim(line);
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            Perform(player, line);
+            ++actions;
+        } catch (const Failure& error) {
+            failure = fmt::format("line {}: {}", lineNumber, error.what());
+        }
+    }
+    const std::vector<std::string> missing = session.MissingResources();
+    for (const std::string& address : missing) fmt::print(stderr, "playtest: missing {}\n", address);
+    if (!failure.empty()) fmt::print(stderr, "playtest: {}\n", failure);
+
+    Report report;
+    report.Add("result", failure.empty() ? "Passed" : "Failed");
+    report.Add("actions", actions);
+    if (!failure.empty()) report.Add("failure", failure);
+    report.Add("simSeconds", static_cast<double>(player.simSeconds));
+    report.Add("wallSeconds", std::chrono::duration<double>(Clock::now() - start).count());
+    report.Add("frames", player.frames);
+    report.Add("errors", session.Errors());
+    report.Add("missing", static_cast<int>(missing.size()));
+    fmt::print("{}\n", report.Line());
+    return failure.empty() && session.Errors() == 0 && missing.empty() ? 0 : 1;
+}

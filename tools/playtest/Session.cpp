@@ -1,0 +1,120 @@
+#include "playtest/Session.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/Wiring.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "foundation/Settings.h"
+#include "foundation/User.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int startFrameLimit = 600;
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : program.parent_path();
+}
+
+std::filesystem::path MakeScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gristmoor-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the profile");
+    return pattern;
+}
+
+}  // namespace
+
+std::filesystem::path FindContent() {
+    for (const std::filesystem::path& candidate :
+         {ProgramFolder() / "../content", std::filesystem::path(GRISTMOOR_CONTENT)}) {
+        if (std::filesystem::is_regular_file(candidate / "Project.json")) return candidate.lexically_normal();
+    }
+    throw std::runtime_error("no baked content beside the program; build the content target first");
+}
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // the kernel gives KiB
+}
+
+Session::Session(const Options& anOptions) {
+    // No display and no sound card are needed; a caller that set its own drivers keeps them.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    // Information lines are many; PLAYTEST_VERBOSE=1 shows them too.
+    const bool verbose = getenv("PLAYTEST_VERBOSE") != nullptr;
+    Log::SetSink([this, verbose](Log::Level aLevel, std::string_view aLine) {
+        if (aLevel == Log::Level::Error) ++errorLines;
+        if (Contains(aLine, "put back on the road")) ++recoveries;
+        if (verbose || aLevel != Log::Level::Info) fmt::print(stderr, "{}\n", aLine);
+    });
+    if (anOptions.dataFolder.empty()) {
+        scratchFolder = MakeScratchFolder();
+        Application::SetDataFolder(scratchFolder);
+    } else {
+        Application::SetDataFolder(std::filesystem::absolute(anOptions.dataFolder));
+    }
+    Screen::SetResolution(anOptions.size.width, anOptions.size.height, false);
+    Screen::targetFrameRate = -1;
+    InstallGame(FindContent());
+    Window::Open("Gristmoor playtest");
+    AudioOutput::OpenDevice();
+    if (anOptions.lowDetail) {
+        Settings::graphics.SetShadowSetting(GraphicsData::Levels::Off);
+        Settings::graphics.SetAmbientOcclusion(GraphicsData::Levels::Off);
+        Settings::graphics.SetMotionBlur(GraphicsData::Levels::Off);
+        Settings::graphics.SetImageEffectsSetting(GraphicsData::Levels::Off);
+    }
+}
+
+Session::~Session() {
+    Scene::AnnounceQuit();
+    Preferences::Close();
+    Window::Close();
+    AudioOutput::Close();
+    Log::SetSink({});
+    if (!scratchFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchFolder, ignored);
+    }
+}
+
+bool Session::Start() {
+    Scene::Load("Start");
+    for (int frame = 0; frame < startFrameLimit && !User::initialized; ++frame) Step(frameTime);
+    return User::initialized && !Application::QuitRequested();
+}
+
+void Session::Step(float aSeconds) {
+    const Clock::time_point start = Clock::now();
+    Frame::Run(aSeconds);
+    frameMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+}
+
+int Session::Errors() const {
+    return std::max(errorLines, Faults::Count());
+}
+
+std::vector<std::string> Session::MissingResources() const {
+    // A first run finds no stored profile or settings and looks for defaults under data/, which may be
+    // absent.
+    std::vector<std::string> missing = Resources::Missing();
+    std::erase_if(missing, [](const std::string& anAddress) { return anAddress.starts_with("data/"); });
+    return missing;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+
+// One run of the whole game in an offscreen window, stepped by a clock that the caller drives rather than
+// the wall's. Everything the player would keep goes into a scratch folder that is removed afterwards, so a
+// run never reads or changes a real profile. It listens to the log: error lines count as errors, and the
+// lines that say a car was put back on the road count as recoveries.
+class Session {
+public:
+    struct Options {
+        Resolution size{1280, 720};
+        std::filesystem::path dataFolder;  // a fresh scratch folder when empty
+        bool lowDetail = false;
+    };
+
+    explicit Session(const Options& anOptions);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Loads the start scene and runs frames until the game has started. False when it did not.
+    bool Start();
+    // Runs one frame of `aSeconds` and times it.
+    void Step(float aSeconds);
+
+    int Errors() const;
+    // The resources that the game asked for and did not find, but for the optional default records.
+    std::vector<std::string> MissingResources() const;
+    int Recoveries() const { return recoveries; }
+    const std::vector<float>& FrameMilliseconds() const { return frameMilliseconds; }
+    void ForgetFrameTimes() { frameMilliseconds.clear(); }
+
+    static constexpr float frameTime = 1.0f / 60.0f;
+
+private:
+    std::filesystem::path scratchFolder;
+    int errorLines = 0;
+    int recoveries = 0;
+    std::vector<float> frameMilliseconds;
+};
+
+// The baked content beside the program, or else the one that the build bakes.
+std::filesystem::path FindContent();
+// Of the whole process so far.
+double PeakResidentMiB();
