@@ -4,6 +4,7 @@
 #include "bake/core/Job.h"
 #include "bake/recipe/Recipe.h"
 #include "bake/tracks/Centreline.h"
+#include "bake/tracks/Dressing.h"
 #include "bake/tracks/TrackBaker.h"
 #include "engine/base/Json.h"
 #include "engine/math/Math.h"
@@ -185,6 +186,31 @@ TEST_F(BakedLoop, ReportsABadRecipeWithItsKey) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recipe);
         EXPECT_NE(ErrorOf([&] { Bake("{" + c.recipe + "}"); }).find(c.key), std::string::npos);
+    }
+}
+
+TEST_F(BakedLoop, StandsARowSquareToTheRoadWithItsFrontTowardsIt) {
+    // A marker 2 in front of each model's origin: facing the road, it stands 2 nearer to the middle.
+    std::string recipeText = loop;
+    recipeText.replace(
+        recipeText.find("\"props\""), 0,
+        R"("rows": [{"models": [{"name": "Front", "shapes": [{"box": [0.4, 1, 0.4], "at": [0, 0.5, 2]}]}],
+                                    "spacing": 20, "offset": [5, 5], "scale": [1, 1], "facing": true, "side": 1}],)");
+    folders.Write("tracks/Row.json", recipeText);
+    Job job({folders.Path(), folders.Path() / "out"});
+    TrackRecipe recipe = ReadRecipe<TrackRecipe>(job, "tracks/Row.json");
+    recipe.props.models.clear();
+    const Centreline line(recipe);
+    const Roadway roadway(line, recipe.theme, {"Road", "Ground"}, recipe.barrierHeight);
+    const Terrain terrain(line, recipe, roadway.Profile(), "Ground");
+    const std::vector<Placed> row = Dressing(line, recipe, roadway, terrain).Props();
+    ASSERT_GT(row.size(), 20u);
+    for (const Placed& piece : row) {
+        const RoadFrame frame = line.At(piece.distance);
+        const Vector3 marker = piece.geometry.GetBounds().center - frame.position;
+        const float origin =
+            roadway.Profile().Barrier(frame.width * 0.5f) + roadway.Profile().barrierFoot + 5.0f;
+        EXPECT_NEAR(Dot(marker.WithY(0.0f), frame.right), origin - 2.0f, 0.3f) << piece.distance;
     }
 }
 

@@ -44,9 +44,14 @@ bool Dressing::IsClearOfRoad(Vector3 aPoint, float aRoom) const {
 }
 
 std::vector<Placed> Dressing::Props() const {
-    const ScatterRecipe& scatter = recipe.props;
     std::vector<Placed> props;
-    if (scatter.models.empty()) return props;
+    Scatter(recipe.props, props);
+    for (const ScatterRecipe& row : recipe.rows) Scatter(row, props);
+    return props;
+}
+
+void Dressing::Scatter(const ScatterRecipe& scatter, std::vector<Placed>& props) const {
+    if (scatter.models.empty()) return;
     std::vector<Geometry> models;
     for (const ModelRecipe& model : scatter.models)
         models.push_back(Within(model.name, [&] { return BuildModel(model).Flattened(); }));
@@ -59,6 +64,7 @@ std::vector<Placed> Dressing::Props() const {
     RandomSource random(static_cast<uint64_t>(scatter.seed));
     const RoadProfile& profile = roadway.Profile();
     for (const float side : {-1.0f, 1.0f}) {
+        if (scatter.side != 0 && side != static_cast<float>(scatter.side)) continue;
         for (float distance = 0.0f; distance < line.Length(); distance += scatter.spacing) {
             const RoadFrame frame = line.At(distance + random.Float(0.0f, scatter.spacing * 0.8f));
             // Most stand near the barrier, where they give the most sense of speed.
@@ -72,13 +78,13 @@ std::vector<Placed> Dressing::Props() const {
             while (chosen + 1 < models.size() && pick >= weights[chosen]) pick -= weights[chosen++];
             at.y = GroundAt(frame, across) - 0.08f;
             const float size = random.Float(scatter.scale.x, scatter.scale.y);
+            const float turn = random.Float(0.0f, 360.0f);
+            const float heading = scatter.facing ? frame.Heading() - side * 90.0f : turn;
             props.push_back(
                 {frame.distance,
-                 Geometry(models[chosen])
-                     .Place(Placement(at, {0.0f, random.Float(0.0f, 360.0f), 0.0f}, Vector3::one * size))});
+                 Geometry(models[chosen]).Place(Placement(at, {0.0f, heading, 0.0f}, Vector3::one * size))});
         }
     }
-    return props;
 }
 
 Geometry Dressing::ArrowBoard(const RoadFrame& aFrame, float aSide, float aTurn) const {

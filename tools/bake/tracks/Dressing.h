@@ -24,6 +24,7 @@ public:
     // The height of the ground under a point beside the road: the bank's or the land's, whichever is higher.
     float GroundAt(const RoadFrame& aFrame, float anAcross) const;
 
+    // The props' scatter and then every row.
     std::vector<Placed> Props() const;
     std::vector<Placed> ArrowBoards() const;
     // Each in its own object, named after its model.
@@ -32,6 +33,7 @@ public:
     std::vector<ModelNode> Destructibles() const;
 
 private:
+    void Scatter(const ScatterRecipe& aScatter, std::vector<Placed>& aProps) const;
     Geometry ArrowBoard(const RoadFrame& aFrame, float aSide, float aTurn) const;
     bool IsClearOfRoad(Vector3 aPoint, float aRoom) const;
 

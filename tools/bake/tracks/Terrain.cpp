@@ -177,9 +177,17 @@ Geometry Terrain::Skyline() const {
             (static_cast<float>(i) + random.Float(-0.3f, 0.3f)) * 360.0f / terrain.skylineCount;
         const float distance = terrain.skylineRadius * random.Float(0.85f, 1.35f);
         const float height = random.Float(terrain.skylineHeight.x, terrain.skylineHeight.y);
-        const float radius = height * random.Float(0.9f, 2.2f);
         const Vector3 at =
             middle + Vector3{std::sin(ToRadians(angle)), 0.0f, std::cos(ToRadians(angle))} * distance;
+        if (terrain.skylineTowers) {
+            // Sheer, square and slim: a tower block reads as one against the haze, a mesa as a hill.
+            const float width = height * random.Float(0.18f, 0.4f);
+            Geometry tower = Shapes::Box({width, height, width * random.Float(0.7f, 1.3f)});
+            tower.Finish("Matte", Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.5f)));
+            skyline.Add(tower, Placement(at + Vector3::up * (height * 0.5f - 6.0f), {0.0f, angle, 0.0f}));
+            continue;
+        }
+        const float radius = height * random.Float(0.9f, 2.2f);
         Geometry mesa = Shapes::Cylinder(radius, radius * random.Float(0.55f, 0.8f), height, 6);
         mesa.Roughen(radius * 0.12f, i);
         const Color rock = Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.4f));

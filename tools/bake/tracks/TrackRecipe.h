@@ -49,8 +49,10 @@ struct TerrainRecipe {
     float skylineRadius = 1150.0f;
     Vector2 skylineHeight{70.0f, 190.0f};
     int skylineCount = 22;
+    bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
 
-    FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, skylineRadius, skylineHeight, skylineCount)
+    FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, skylineRadius, skylineHeight, skylineCount,
+           skylineTowers)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
@@ -83,8 +85,11 @@ struct ScatterRecipe {
     Vector2 offset{3.0f, 26.0f};  // from the barrier outwards
     Vector2 scale{0.8f, 1.3f};
     int seed = 7;
+    // A row of houses or lamps rather than a scatter: each stands square, its front (+z) to the road.
+    bool facing = false;
+    int side = 0;  // -1 or 1 for one side only
 
-    FIELDS(ScatterRecipe, models, weights, spacing, offset, scale, seed)
+    FIELDS(ScatterRecipe, models, weights, spacing, offset, scale, seed, facing, side)
 };
 
 // Objects that the game breaks, named key + three digits, placed in small groups.
@@ -150,6 +155,7 @@ struct TrackRecipe {
     TerrainRecipe terrain;
     std::vector<LandmarkRecipe> landmarks;
     ScatterRecipe props;
+    std::vector<ScatterRecipe> rows;  // more scatters, such as a street's frontages and its lamps
     std::vector<DestructibleRecipe> destructibles;
     std::vector<PickupRecipe> pickups;
     float waypointSpacing = 10.0f;
@@ -161,7 +167,7 @@ struct TrackRecipe {
     std::vector<PlacedRecipe> placed;
     std::vector<MarkerRecipe> markers;
 
-    FIELDS(TrackRecipe, points, jumps, theme, terrain, landmarks, props, destructibles, pickups,
+    FIELDS(TrackRecipe, points, jumps, theme, terrain, landmarks, props, rows, destructibles, pickups,
            waypointSpacing, chunkLength, propDistance, barrierHeight, tvCameras, openings, placed, markers)
 };
 

@@ -4,30 +4,31 @@
 #include "engine/scene/Scene.h"
 #include "support/TestSupport.h"
 
-// The baked desert track as the game meets it: loaded by name through the scene loader, with its physics.
+// Every baked track as the game meets it: loaded by name through the scene loader, with its physics.
 
 namespace {
 
 constexpr LayerMask ground = MaskOf(0);
 
-class Track1 : public testing::Test {
+class BakedTrack : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(ContentFolder() / "Scenes/Track1.scene"))
-            GTEST_SKIP() << "no baked Track1 in " << ContentFolder();
+        const std::string track = GetParam();
+        if (!std::filesystem::exists(ContentFolder() / fmt::format("Scenes/{}.scene", track)))
+            GTEST_SKIP() << "no baked " << track << " in " << ContentFolder();
         Engine::Install(ContentFolder());
-        const auto load = Scene::Load("Track1");
+        const auto load = Scene::Load(track);
         for (int frame = 0; frame < 10 && !load->done; ++frame) RunFrames(1);
         ASSERT_TRUE(load->done);
         ASSERT_EQ(load->error, "");
-        waypoints = Scene::Find("Track1_Prefab/Waypoints");
+        waypoints = Scene::Find(track + "_Prefab/Waypoints");
         ASSERT_TRUE(waypoints);
     }
 
     Handle<SceneObject> waypoints;
 };
 
-TEST_F(Track1, HasBodilessGroundBelowEveryWaypointAndStartPlace) {
+TEST_P(BakedTrack, HasBodilessGroundBelowEveryWaypointAndStartPlace) {
     std::vector<Vector3> places;
     for (int i = 0; i < waypoints->ChildCount(); ++i) places.push_back(waypoints->Child(i)->Position());
     for (const char* kind : {"Race", "Team"}) {
@@ -46,7 +47,7 @@ TEST_F(Track1, HasBodilessGroundBelowEveryWaypointAndStartPlace) {
     }
 }
 
-TEST_F(Track1, WallsInTheRoadOnBothSidesAllRoundTheLap) {
+TEST_P(BakedTrack, WallsInTheRoadOnBothSidesAllRoundTheLap) {
     const int count = waypoints->ChildCount();
     ASSERT_GT(count, 150);
     for (int i = 0; i < count; ++i) {
@@ -64,5 +65,7 @@ TEST_F(Track1, WallsInTheRoadOnBothSidesAllRoundTheLap) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tracks, BakedTrack, testing::Values("Track1", "Track2", "Track3"));
 
 }  // namespace
