@@ -1,4 +1,5 @@
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 
@@ -17,9 +18,14 @@ struct Outcome {
 
 Outcome Playtest(const std::string& anArguments) {
     const std::filesystem::path bin = ContentFolder().parent_path() / "bin";
-    const std::filesystem::path log = std::filesystem::temp_directory_path() / "playtest-test.log";
-    const std::string command =
-        "'" + (bin / "playtest").string() + "' " + anArguments + " 2>'" + log.string() + "'";
+    // One log a process: the cases run side by side.
+    const std::filesystem::path log =
+        std::filesystem::temp_directory_path() / ("playtest-test-" + std::to_string(getpid()) + ".log");
+    // The GL driver leaves allocations of its own behind when the window closes, and a leak check would then
+    // end the tool with its own status; the game's own leaks are checked by the tests that run in-process.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" '" +
+                                (bin / "playtest").string() + "' " + anArguments + " 2>'" + log.string() +
+                                "'";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -30,6 +36,7 @@ Outcome Playtest(const std::string& anArguments) {
         while (const size_t read = fread(buffer, 1, sizeof buffer, file)) errors.append(buffer, read);
         fclose(file);
     }
+    std::filesystem::remove(log);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, errors};
 }
 
@@ -96,7 +103,8 @@ struct ScriptReport {
 };
 
 ScriptReport RunScriptFile(const std::string& aText) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "playtest-test.script";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("playtest-test-" + std::to_string(getpid()) + ".script");
     std::ofstream(file) << aText;
     ScriptReport report;
     std::vector<std::string> ignored;
@@ -106,7 +114,8 @@ ScriptReport RunScriptFile(const std::string& aText) {
 }
 
 TEST(Playtest, ScriptRunsTheGameAndSavesAPicture) {
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "playtest-test.png";
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / ("playtest-test-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(picture);
     const ScriptReport report =
         RunScriptFile("# a comment\n\nwait 0.5\nkey Escape\nshot " + picture.string() + "\n");

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -105,6 +107,7 @@ int main(int aCount, char** anArguments) {
         report.Add("errors", 1);
         report.Add("message", error.what());
         fmt::print("{}\n", report.Line());
+        std::fflush(stdout);  // a leak check at exit may end the process before the streams are flushed
         return 1;
     }
     return 0;

@@ -91,6 +91,7 @@ int RunRace(const RaceOptions& anOptions) {
     if (!session.Start()) {
         fmt::print(stderr, "playtest: the game did not start\n");
         fmt::print("{{\"result\":\"Unfinished\",\"errors\":{}}}\n", std::max(1, session.Errors()));
+        std::fflush(stdout);
         return 1;
     }
     if (anOptions.seed) Random::Seed(*anOptions.seed);
