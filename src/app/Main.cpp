@@ -51,16 +51,6 @@ std::filesystem::path FindContent(const std::string& aGiven) {
                     programs.string()));
 }
 
-std::optional<Resolution> ParseSize(const std::string& aText) {
-    const std::vector<std::string> parts = Split(aText, 'x');
-    if (parts.size() != 2) return std::nullopt;
-    const auto width = ParseInt(parts[0]);
-    const auto height = ParseInt(parts[1]);
-    constexpr int smallest = 64;
-    if (!width || !height || *width < smallest || *height < smallest) return std::nullopt;
-    return Resolution{*width, *height};
-}
-
 void Apply(const Options& anOptions) {
     Application::SetEditor(anOptions.editor);
     if (!anOptions.dataFolder.empty())

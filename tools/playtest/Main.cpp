@@ -3,22 +3,13 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "app/Wiring.h"
 #include "engine/base/Strings.h"
 #include "playtest/RaceCommand.h"
 #include "playtest/Report.h"
 #include "playtest/ScriptCommand.h"
 
 namespace {
-
-std::optional<Resolution> ParseSize(const std::string& aText) {
-    const std::vector<std::string> parts = Split(aText, 'x');
-    if (parts.size() != 2) return std::nullopt;
-    const auto width = ParseInt(parts[0]);
-    const auto height = ParseInt(parts[1]);
-    constexpr int smallest = 64;
-    if (!width || !height || *width < smallest || *height < smallest) return std::nullopt;
-    return Resolution{*width, *height};
-}
 
 std::string CheckSize(const std::string& aText) {
     return ParseSize(aText) ? std::string() : "expected a size such as 1280x720, not " + aText;
