@@ -52,7 +52,7 @@ float Terrain::HeightAt(float anX, float aZ) const {
     const float bed = nearest.height - profile.drop + bedRise;
     const float corridor = profile.Reach(nearest.halfWidth);
     const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + blendWidth, nearest.across));
-    return Lerp(bed, std::max(Dunes(anX, aZ), bed - recipe.terrain.fall), blend);
+    return Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f), blend);
 }
 
 Color Terrain::ColorAt(Vector3 aPoint, Vector3 aNormal) const {

@@ -50,12 +50,9 @@ struct TerrainRecipe {
     Vector2 skylineHeight{70.0f, 190.0f};
     int skylineCount = 22;
     bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
-    // How far the land may lie below the road once it is clear of the banks: a raised road or a terrace
-    // stands over the ground by up to this much, where a small one keeps the land up with the road.
-    float fall = 4.0f;
 
     FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, skylineRadius, skylineHeight, skylineCount,
-           skylineTowers, fall)
+           skylineTowers)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
