@@ -11,6 +11,7 @@
 #include "bake/tracks/Placements.h"
 #include "bake/tracks/Roadway.h"
 #include "bake/tracks/Terrain.h"
+#include "bake/tracks/TrackPictures.h"
 #include "bake/tracks/Water.h"
 #include "engine/math/Math.h"
 
@@ -200,6 +201,7 @@ void TrackBaker::Bake() {
         for (ModelNode& node : nodes) root.children.push_back(std::move(node));
     }
     WriteModel(job, "Scenes/" + name, {root});
+    WriteTrackOutline(job, name, line);
 }
 
 }  // namespace bake

@@ -4,6 +4,7 @@
 #include "bake/core/Plan.h"
 #include "bake/recipe/Recipe.h"
 #include "bake/tracks/TrackBaker.h"
+#include "bake/tracks/TrackPictures.h"
 
 namespace bake {
 
@@ -12,6 +13,7 @@ void PlanTracks(Plan& aPlan) {
         const auto recipe = ReadRecipe<TrackRecipe>(aJob, aFile);
         Within(aFile, [&] { TrackBaker(aJob, Files::Stem(aFile), recipe).Bake(); });
     });
+    aPlan.Add("tracks/pictures", BakeTrackPictures, Stage::Gather);
 }
 
 }  // namespace bake
