@@ -4,6 +4,7 @@
 
 #include "bake/kit/Placement.h"
 #include "bake/kit/Shapes.h"
+#include "bake/tracks/Water.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 
@@ -56,7 +57,9 @@ float Terrain::HeightAt(float anX, float aZ) const {
     const float fall =
         recipe.terrain.fall *
         SmoothStep(0.0f, 1.0f, InverseLerp(reach, reach + recipe.terrain.fallWidth, nearest.across));
-    return Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f - fall), blend);
+    const float land = Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f - fall), blend);
+    if (!recipe.water.IsPresent()) return land;
+    return ShoreHeight(recipe.water, land, anX, aZ, nearest.across - corridor);
 }
 
 Color Terrain::ColorAt(Vector3 aPoint, Vector3 aNormal) const {
@@ -157,10 +160,12 @@ Geometry Terrain::Horizon() const {
 
     Geometry horizon;
     const Color far = recipe.theme.sand[0];
+    // By the sea the land sinks under it, so that the water runs on to the horizon.
+    const float rim = recipe.water.IsPresent() ? recipe.water.level - 1.0f : -2.0f;
     for (size_t i = 0; i < edge.size(); ++i) {
         const Vector3 a = edge[i], b = edge[(i + 1) % edge.size()];
         const auto out = [&](Vector3 aPoint) {
-            return (middle + (aPoint - middle).WithY(0).Normalized() * horizonReach).WithY(-2.0f);
+            return (middle + (aPoint - middle).WithY(0).Normalized() * horizonReach).WithY(rim);
         };
         horizon.AddFace({out(a), out(b), b, a}, material, far);
     }

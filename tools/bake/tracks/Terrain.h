@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
             std::string aMaterial);
 
     float HeightAt(float anX, float aZ) const;
+    // The tiled area: left, back, right and front.
+    std::array<float, 4> Extent() const { return {left, back, right, front}; }
 
     struct Tile {
         std::string name;
