@@ -74,12 +74,13 @@ struct JumpRecipe {
 struct LandmarkRecipe {
     float at = 0.0f;
     int side = 1;
-    float offset = 30.0f;  // from the middle of the road
-    float turn = 0.0f;     // about y, on top of facing the road's direction
-    float sink = 0.0f;     // below the ground
+    float offset = 30.0f;   // from the middle of the road
+    float turn = 0.0f;      // about y, on top of facing the road's direction
+    float sink = 0.0f;      // below the ground
+    float clearing = 0.0f;  // when above 0, no prop stands within this of its footprint
     ModelRecipe model;
 
-    FIELDS(LandmarkRecipe, at, side, offset, turn, sink, model)
+    FIELDS(LandmarkRecipe, at, side, offset, turn, sink, clearing, model)
 };
 
 // Props strewn along both sides, each a model from the list chosen by chance.
