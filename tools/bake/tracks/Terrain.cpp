@@ -13,8 +13,7 @@ namespace {
 
 constexpr int cellsPerTile = 16;
 constexpr int farCellFactor = 4;
-constexpr float bedRise = 0.6f;      // of the bed above the banks' lowest edge
-constexpr float blendWidth = 70.0f;  // over which the bed gives way to the dunes
+constexpr float bedRise = 0.6f;  // of the bed above the banks' lowest edge
 constexpr float horizonReach = 9000.0f;
 constexpr float skirtDepth = 8.0f;
 
@@ -52,8 +51,9 @@ float Terrain::HeightAt(float anX, float aZ) const {
     const Centreline::Nearest nearest = line.NearestTo(anX, aZ);
     const float bed = nearest.height - profile.drop + bedRise;
     const float corridor = profile.Reach(nearest.halfWidth);
-    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + blendWidth, nearest.across));
-    const float land = Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f), blend);
+    const float blend =
+        SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + recipe.terrain.slope, nearest.across));
+    const float land = Lerp(bed, std::max(Dunes(anX, aZ), bed - recipe.terrain.fall), blend);
     if (!recipe.water.IsPresent()) return land;
     return ShoreHeight(recipe.water, land, anX, aZ, nearest.across - corridor);
 }
@@ -193,7 +193,8 @@ Geometry Terrain::Skyline() const {
             continue;
         }
         const float radius = height * random.Float(0.9f, 2.2f);
-        Geometry mesa = Shapes::Cylinder(radius, radius * random.Float(0.55f, 0.8f), height, 6);
+        const float top = terrain.skylinePeaks ? random.Float(0.04f, 0.14f) : random.Float(0.55f, 0.8f);
+        Geometry mesa = Shapes::Cylinder(radius, radius * top, height, terrain.skylinePeaks ? 7 : 6);
         mesa.Roughen(radius * 0.12f, i);
         const Color rock = Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.4f));
         mesa.Finish("Matte", rock);

@@ -36,8 +36,8 @@ TrackRecipe Checked(TrackRecipe aRecipe) {
     const std::pair<const char*, float> lengths[] = {
         {"waypointSpacing", aRecipe.waypointSpacing}, {"chunkLength", aRecipe.chunkLength},
         {"terrain.cell", aRecipe.terrain.cell},       {"terrain.waveLength", aRecipe.terrain.waveLength},
-        {"props.spacing", aRecipe.props.spacing},     {"theme.roadTile", theme.roadTile},
-        {"theme.groundTile", theme.groundTile}};
+        {"terrain.slope", aRecipe.terrain.slope},     {"props.spacing", aRecipe.props.spacing},
+        {"theme.roadTile", theme.roadTile},           {"theme.groundTile", theme.groundTile}};
     for (const auto& [key, length] : lengths) {
         if (!(length >= 1.0f)) Raise("{}: give a length of at least 1", key);
     }

@@ -50,9 +50,12 @@ struct TerrainRecipe {
     Vector2 skylineHeight{70.0f, 190.0f};
     int skylineCount = 22;
     bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
+    bool skylinePeaks = false;   // sharp mountains in place of mesas
+    float fall = 4.0f;           // how far the land may drop below the road's banks: deep on a mountain road
+    float slope = 70.0f;         // over which the land beside the road gives way to the dunes; short is steep
 
     FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, skylineRadius, skylineHeight, skylineCount,
-           skylineTowers)
+           skylineTowers, skylinePeaks, fall, slope)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
