@@ -51,9 +51,13 @@ float Terrain::HeightAt(float anX, float aZ) const {
     const Centreline::Nearest nearest = line.NearestTo(anX, aZ);
     const float bed = nearest.height - profile.drop + bedRise;
     const float corridor = profile.Reach(nearest.halfWidth);
-    const float blend =
-        SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + recipe.terrain.slope, nearest.across));
-    const float land = Lerp(bed, std::max(Dunes(anX, aZ), bed - recipe.terrain.fall), blend);
+    const float slope = recipe.terrain.slope;
+    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + slope, nearest.across));
+    const float reach = corridor + slope;
+    const float fall =
+        recipe.terrain.fall *
+        SmoothStep(0.0f, 1.0f, InverseLerp(reach, reach + recipe.terrain.fallWidth, nearest.across));
+    const float land = Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f - fall), blend);
     if (!recipe.water.IsPresent()) return land;
     return ShoreHeight(recipe.water, land, anX, aZ, nearest.across - corridor);
 }
@@ -172,6 +176,27 @@ Geometry Terrain::Horizon() const {
     return horizon;
 }
 
+// A mountain for the skyline: a broad, craggy cone whose upper part lies under snow, the snow line
+// falling a little lower on the taller ones.
+Geometry Terrain::Peak(float aHeight, RandomSource& aRandom, int aSeed) const {
+    const ThemeRecipe& theme = recipe.theme;
+    const float radius = aHeight * aRandom.Float(0.9f, 1.6f);
+    const float shoulder = aRandom.Float(0.5f, 0.75f);
+    Geometry peak = Shapes::Lathe({{radius, 0.0f},
+                                   {radius * shoulder, aHeight * 0.3f},
+                                   {radius * shoulder * 0.55f, aHeight * 0.6f},
+                                   {radius * 0.12f, aHeight * 0.9f},
+                                   {0.0f, aHeight}},
+                                  7);
+    peak.Roughen(radius * 0.1f, aSeed);
+    peak.Finish("Matte", Lerp(theme.rock, theme.sand[theme.sand.size() - 1], aRandom.Float(0.0f, 0.3f)));
+    const float snowLine = aHeight * aRandom.Float(0.45f, 0.6f);
+    peak.ForEachVertex([&](Vertex& aVertex) {
+        if (aVertex.position.y > snowLine) aVertex.color = theme.sand[0];
+    });
+    return peak;
+}
+
 Geometry Terrain::Skyline() const {
     const TerrainRecipe& terrain = recipe.terrain;
     RandomSource random(static_cast<uint64_t>(terrain.seed) * 7919u + 11u);
@@ -192,9 +217,12 @@ Geometry Terrain::Skyline() const {
             skyline.Add(tower, Placement(at + Vector3::up * (height * 0.5f - 6.0f), {0.0f, angle, 0.0f}));
             continue;
         }
+        if (terrain.skylinePeaks) {
+            skyline.Add(Peak(height, random, i), Placement(at + Vector3::down * 6.0f, {0.0f, angle, 0.0f}));
+            continue;
+        }
         const float radius = height * random.Float(0.9f, 2.2f);
-        const float top = terrain.skylinePeaks ? random.Float(0.04f, 0.14f) : random.Float(0.55f, 0.8f);
-        Geometry mesa = Shapes::Cylinder(radius, radius * top, height, terrain.skylinePeaks ? 7 : 6);
+        Geometry mesa = Shapes::Cylinder(radius, radius * random.Float(0.55f, 0.8f), height, 6);
         mesa.Roughen(radius * 0.12f, i);
         const Color rock = Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.4f));
         mesa.Finish("Matte", rock);

@@ -7,6 +7,7 @@
 #include "bake/kit/Geometry.h"
 #include "bake/tracks/Centreline.h"
 #include "bake/tracks/Roadway.h"
+#include "engine/math/Random.h"
 
 namespace bake {
 
@@ -35,6 +36,7 @@ private:
     Geometry Grid(float aLeft, float aBack, float aSize, float aCell) const;
     Color ColorAt(Vector3 aPoint, Vector3 aNormal) const;
     float Dunes(float anX, float aZ) const;
+    Geometry Peak(float aHeight, RandomSource& aRandom, int aSeed) const;
 
     const Centreline& line;
     const TrackRecipe& recipe;

@@ -33,11 +33,15 @@ TrackRecipe Checked(TrackRecipe aRecipe) {
     if (theme.kerb.empty()) Raise("theme.kerb: give at least one colour");
     if (theme.barrier.size() < 2) Raise("theme.barrier: give the plain colour and at least one paint");
     if (theme.sand.empty()) Raise("theme.sand: give at least one colour");
-    const std::pair<const char*, float> lengths[] = {
-        {"waypointSpacing", aRecipe.waypointSpacing}, {"chunkLength", aRecipe.chunkLength},
-        {"terrain.cell", aRecipe.terrain.cell},       {"terrain.waveLength", aRecipe.terrain.waveLength},
-        {"terrain.slope", aRecipe.terrain.slope},     {"props.spacing", aRecipe.props.spacing},
-        {"theme.roadTile", theme.roadTile},           {"theme.groundTile", theme.groundTile}};
+    const std::pair<const char*, float> lengths[] = {{"waypointSpacing", aRecipe.waypointSpacing},
+                                                     {"chunkLength", aRecipe.chunkLength},
+                                                     {"terrain.cell", aRecipe.terrain.cell},
+                                                     {"terrain.waveLength", aRecipe.terrain.waveLength},
+                                                     {"terrain.fallWidth", aRecipe.terrain.fallWidth},
+                                                     {"terrain.slope", aRecipe.terrain.slope},
+                                                     {"props.spacing", aRecipe.props.spacing},
+                                                     {"theme.roadTile", theme.roadTile},
+                                                     {"theme.groundTile", theme.groundTile}};
     for (const auto& [key, length] : lengths) {
         if (!(length >= 1.0f)) Raise("{}: give a length of at least 1", key);
     }

@@ -46,16 +46,19 @@ struct TerrainRecipe {
     float waveLength = 160.0f;
     float cell = 16.0f;  // near the camera; far away cells are four times as wide
     int seed = 1;
+    // How far the land may fall below the road's bed away from it, over `fallWidth` past the blend, so
+    // that a road along a ridge looks down into the valleys. 0 keeps the land within a few units of it.
+    float fall = 0.0f;
+    float fallWidth = 160.0f;
     float skylineRadius = 1150.0f;
     Vector2 skylineHeight{70.0f, 190.0f};
     int skylineCount = 22;
     bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
-    bool skylinePeaks = false;   // sharp mountains in place of mesas
-    float fall = 4.0f;           // how far the land may drop below the road's banks: deep on a mountain road
+    bool skylinePeaks = false;   // mountains in the rock colour with their tops in the first sand colour
     float slope = 70.0f;         // over which the land beside the road gives way to the dunes; short is steep
 
-    FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, skylineRadius, skylineHeight, skylineCount,
-           skylineTowers, skylinePeaks, fall, slope)
+    FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, fall, fallWidth, skylineRadius,
+           skylineHeight, skylineCount, skylineTowers, skylinePeaks, slope)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
