@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "challenges/Challenges.h"
 #include "engine/base/Enums.h"
@@ -77,6 +78,28 @@ std::string ResultOf(const ChallengeProgressData& aProgress) {
     return "Unfinished";
 }
 
+// How often each car was put back on the road for being stuck, overturned or fallen; a reset that the
+// player asked for is no recovery. The counts live on the cars, which keep them through their respawns.
+class RecoveryTally {
+public:
+    void Note() {
+        for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) {
+            if (!vehicle) continue;
+            int& count = byCar[vehicle->Object().Name()];
+            count = std::max(count, vehicle->recoveries);
+        }
+    }
+    int Total() const {
+        int total = 0;
+        for (const auto& [name, count] : byCar) total += count;
+        return total;
+    }
+    std::vector<std::pair<std::string, int>> ByCar() const { return {byCar.begin(), byCar.end()}; }
+
+private:
+    std::map<std::string, int> byCar;
+};
+
 int LiveVehicles() {
     int count = 0;
     for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) count += vehicle ? 1 : 0;
@@ -107,6 +130,7 @@ int RunRace(const RaceOptions& anOptions) {
 
     session.ForgetFrameTimes();
     RaceBot bot;
+    RecoveryTally recoveries;
     const Clock::time_point raceStart = Clock::now();
     double simSeconds = 0.0;
     int frames = 0;
@@ -126,6 +150,7 @@ int RunRace(const RaceOptions& anOptions) {
             Graphics::SaveScreenshot(shots[nextShot++].file);
         bot.Drive();
         session.Step(Session::frameTime);
+        recoveries.Note();
         simSeconds += Session::frameTime;
         ++frames;
     }
@@ -145,7 +170,10 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("peakRssMiB", PeakResidentMiB());
     report.Add("vehicles", LiveVehicles());
     report.Add("takedowns", Challenges::currentChallengeProgressData.playersTakeDowns);
-    report.Add("recoveries", session.Recoveries());
+    report.Add("recoveries", recoveries.Total());
+    report.Add("recoveriesByCar", recoveries.ByCar());
+    // The race record counts the start as the first lap.
+    report.Add("laps", Vehicles::currentVehicle ? std::max(Vehicles::currentVehicle->race.lap - 1, 0) : 0);
     report.Add("errors", session.Errors());
     report.Add("stateHash", fmt::format("{:016x}", Scene::StateHash()));
     report.Add("missing", static_cast<int>(missing.size()));

@@ -62,7 +62,6 @@ Session::Session(const Options& anOptions) {
     const bool verbose = getenv("PLAYTEST_VERBOSE") != nullptr;
     Log::SetSink([this, verbose](Log::Level aLevel, std::string_view aLine) {
         if (aLevel == Log::Level::Error) ++errorLines;
-        if (Contains(aLine, "put back on the road")) ++recoveries;
         if (verbose || aLevel != Log::Level::Info) fmt::print(stderr, "{}\n", aLine);
     });
     if (anOptions.dataFolder.empty()) {

@@ -9,8 +9,7 @@
 
 // One run of the whole game in an offscreen window, stepped by a clock that the caller drives rather than
 // the wall's. Everything the player would keep goes into a scratch folder that is removed afterwards, so a
-// run never reads or changes a real profile. It listens to the log: error lines count as errors, and the
-// lines that say a car was put back on the road count as recoveries.
+// run never reads or changes a real profile. It listens to the log: error lines count as errors.
 class Session {
 public:
     struct Options {
@@ -32,7 +31,6 @@ public:
     int Errors() const;
     // The resources that the game asked for and did not find, but for the optional default records.
     std::vector<std::string> MissingResources() const;
-    int Recoveries() const { return recoveries; }
     const std::vector<float>& FrameMilliseconds() const { return frameMilliseconds; }
     void ForgetFrameTimes() { frameMilliseconds.clear(); }
 
@@ -41,7 +39,6 @@ public:
 private:
     std::filesystem::path scratchFolder;
     int errorLines = 0;
-    int recoveries = 0;
     std::vector<float> frameMilliseconds;
 };
 
