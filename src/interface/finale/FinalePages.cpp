@@ -127,7 +127,9 @@ void CreditsPanelScript::OnFrame() {
         offSetVector3 = {0.0f, offSet, 0.0f};
         if (creditsPlanes) creditsPlanes->SetLocalPosition(offSetVector3);
     }
-    if (offSet >= maxOffset) {
+    // Once: the results page that this opens closes the credits, but should it not, the press is not
+    // repeated every frame.
+    if (scroll && offSet >= maxOffset) {
         scroll = false;
         OnButton("CreditsNextBtn");
     }
