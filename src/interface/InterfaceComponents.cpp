@@ -17,6 +17,7 @@
 #include "interface/buttons/RolloverEffects.h"
 #include "interface/buttons/SafeArea.h"
 #include "interface/fades/FadePanelScript.h"
+#include "interface/finale/FinalePages.h"
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/status/StatusView.h"
 #include "interface/tweens/KTweenKinds.h"
@@ -31,4 +32,5 @@ void RegisterInterfaceComponents() {
                            KTweenSize, KTweenWidth, KTweenHeight>();
     RegisterHudComponents();
     RegisterMenuPageComponents();
+    RegisterFinalePageComponents();
 }
