@@ -21,6 +21,7 @@
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/status/StatusView.h"
 #include "interface/tweens/KTweenKinds.h"
+#include "interface/tweens/KTweenTransforms.h"
 #include "services/NativeAdsUnit.h"
 
 void RegisterInterfaceComponents() {
@@ -29,7 +30,8 @@ void RegisterInterfaceComponents() {
                            KBevelEmboss, KTextSpacing, OverlayImageRolloverEffect,
                            GradientTextRolloverEffect>();
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
-                           KTweenSize, KTweenWidth, KTweenHeight>();
+                           KTweenSize, KTweenWidth, KTweenHeight, KTweenFOV, KTweenTransform,
+                           KTweenTransformCamera>();
     RegisterHudComponents();
     RegisterMenuPageComponents();
     RegisterFinalePageComponents();
