@@ -49,8 +49,7 @@ public:
     int currentDirection = 0;
     bool attackHeld = false;   // the primary fire button, between its press and its release
     bool attack1Held = false;  // the secondary one
-    // `controller` joins the table once the game page is built, since the table needs its class whole.
-    FIELDS(GameInputs, btPrimary, btSecondary, btSpecial, btFlash, btCamera, btBreak, rightBtView)
+    FIELDS(GameInputs, controller, btPrimary, btSecondary, btSpecial, btFlash, btCamera, btBreak, rightBtView)
 
 private:
     int Order() const override { return HookOrder::touchPad; }

@@ -1,7 +1,13 @@
 #include "interface/MenuPageComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "interface/achievements/AchievementPanelScript.h"
+#include "interface/garage/ChallengeSelectButtons.h"
+#include "interface/garage/ChallengeSelectPanelScript.h"
 #include "interface/garage/TeamSelectPanelScript.h"
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
@@ -14,6 +20,11 @@
 #include "interface/unlocks/UnlocksPanelScript.h"
 
 void RegisterMenuPageComponents() {
+    ComponentRegistry::Add<ChallengeSelectPanelScript, StageManager, DailyChallengeButton>();
+    ComponentRegistry::AddHandler("OnBackClick", &ChallengeSelectPanelScript::OnBackClick);
+    ComponentRegistry::AddHandler("OnDailyCashClick", &ChallengeSelectPanelScript::OnDailyCashClick);
+    ComponentRegistry::AddHandler("OnStageClick", &StageManager::OnClick);
+    ComponentRegistry::AddHandler("OnClickBt", &DailyChallengeButton::OnClickBt);
     ComponentRegistry::Add<UpgradeSelectPanelScript, UpgradeSkinRolloverScript, UnlocksPanelScript,
                            UnlockViewPanelScript, TeamSelectPanelScript>();
     ComponentRegistry::AddHandler("OnTeamClick", &TeamSelectPanelScript::OnTeamClick);

@@ -1,9 +1,12 @@
 #include "challenges/finale/FinaleProps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "challenges/Challenges.h"
 #include "challenges/finale/Challenge37Script.h"
+#include "challenges/finale/CrawlerScript.h"
+#include "challenges/finale/FinaleSet.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +24,40 @@ float Step(float& anElapsed, float aDuration) {
 }
 
 }  // namespace
+
+void WorldMoverScript::OnStart() {
+    positions = {Object().LocalPosition(), Object().LocalPosition() - Vector3{0.0f, sinkDepth, 0.0f}};
+    angles = {Object().LocalRotation(),
+              Object().LocalRotation() * Quaternion::AngleAxis(tiltDegrees, Vector3::right)};
+    duration = 0.0f;
+}
+
+void WorldMoverScript::SetState(States aState) {
+    duration = 0.0f;
+    if (state == States::Open || state == States::Close) {
+        const int from = state == States::Open ? 0 : 1;
+        Object().SetLocalPosition(positions[from]);
+        Object().SetLocalRotation(angles[from]);
+    }
+    oldState = state;
+    state = aState;
+}
+
+void WorldMoverScript::OnFrame() {
+    if (state == States::Open || state == States::Close) {
+        const int from = state == States::Open ? 0 : 1;
+        lerp = Step(duration, sourceDuration);
+        Object().SetLocalPosition(Lerp(positions[from], positions[1 - from], lerp));
+        Object().SetLocalRotation(Lerp(angles[from], angles[1 - from], lerp));
+        if (lerp == 1.0f) state = States::Idle;
+    } else if (state == States::Move) {
+        float z = Object().LocalPosition().z + speed * Time::Delta();
+        if (z > FinaleSet::tileLength) z = std::fmod(z, FinaleSet::tileLength);
+        Object().SetLocalPosition({0.0f, 0.0f, z});
+    }
+    if (state != oldState) duration = 0.0f;
+    oldState = state;
+}
 
 void DoorOpenScript::OnStart() {
     positions = {Object().LocalPosition(), Object().LocalPosition() - Vector3{0.0f, 15.0f, 0.0f}};
@@ -44,12 +81,13 @@ void HatchOpenScript::OnCreate() {
     const Handle<MeshCollider> own = Object().Add<MeshCollider>();
     own->SetConvex(true);
     collider = own;
-    if (const Handle<SceneObject> crawler = Scene::Find("Crawler_Prefab")) {
-        if (const Handle<SceneObject> floor = crawler->Find("CrawlerBottom/CrawlerBottomFloor"))
+    if (const Handle<SceneObject> crawlerObject = Scene::Find("Crawler_Prefab")) {
+        crawler = crawlerObject->Get<CrawlerScript>();
+        if (const Handle<SceneObject> floor = crawlerObject->Find("CrawlerBottom/CrawlerBottomFloor"))
             floorCollider = floor->Get<Collider>();
         for (const char* proxy :
              {"CrawlerBottom/CrawlerBottomRearHatchProxy", "CrawlerBottom/CrawlerBottomRearHatchOpenProxy"})
-            if (const Handle<SceneObject> found = crawler->Find(proxy)) found->SetActive(false);
+            if (const Handle<SceneObject> found = crawlerObject->Find(proxy)) found->SetActive(false);
     }
 }
 
@@ -102,9 +140,14 @@ void HatchOpenScript::Board() {
         return aCollider && (aCollider == collider || aCollider == floorCollider);
     });
     if (aboard) {
-        if (doorOpen) Challenge37Script::instance->tilesMove = true;
+        if (!doorOpen) return;
+        Challenge37Script::instance->tilesMove = true;
+        if (crawler && crawler->state != CrawlerScript::States::Idle)
+            crawler->SetState(CrawlerScript::States::Idle);
     } else if (doorOpen && BackOnTile()) {
         Challenge37Script::instance->tilesMove = false;
+        if (crawler && crawler->state != CrawlerScript::States::Move)
+            crawler->SetState(CrawlerScript::States::Move);
     }
 }
 

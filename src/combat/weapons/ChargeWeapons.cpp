@@ -59,6 +59,31 @@ void ChargeWeaponScript::PlayShot() {
     if (weaponShotSFX) weaponShotSFX->Play();
 }
 
+bool ChargeWeaponScript::ReleaseCharge(bool anAction, float& aCharged, float aFullCharge) {
+    if (anAction && state != States::Fire) {
+        state = States::Charge;
+        if (Ammo() <= data.ammoCost) return false;
+        previousAction = true;
+        Hum(1.0f);
+        aCharged = std::min(aCharged + deltaTime, aFullCharge);
+        return false;
+    }
+    Hum(0.0f);
+    bool released = false;
+    if (aCharged != aFullCharge) {
+        state = States::Idle;
+    } else if (HasFirePoint()) {
+        if (previousAction) {
+            PlayShot();
+            previousAction = false;
+            DrawAmmo(data.ammoCost);
+        }
+        released = true;
+    }
+    aCharged = 0.0f;
+    return released;
+}
+
 void ChargeWeaponScript::FaceCamera() {
     const SceneObject* camera = Cameras::activeCamera;
     if (!beam || !camera) return;
@@ -73,29 +98,11 @@ void EnergyGunScript::InitializeSpecific() {
 void EnergyGunScript::Fire(bool anAction) {
     percentage = charged / fullCharge;
     ShowCharge();
-    if (anAction && state != States::Fire) {
-        state = States::Charge;
-        if (Ammo() <= data.ammoCost) return;
-        previousAction = true;
-        Hum(1.0f);
-        charged = std::min(charged + deltaTime, fullCharge);
-        return;
-    }
-    Hum(0.0f);
-    if (charged != fullCharge) {
-        state = States::Idle;
-    } else if (HasFirePoint()) {
-        if (previousAction) {
-            PlayShot();
-            previousAction = anAction;
-            DrawAmmo(data.ammoCost);
-        }
-        state = States::Fire;
-        Aim(*fireDummy, fireDummy->Forward());
-        Projectiles::AddProjectile(data.projectile, fireDummy->Position(), fireDummy->Forward(), hitData,
-                                   nullptr, &Sender());
-    }
-    charged = 0.0f;
+    if (!ReleaseCharge(anAction, charged, fullCharge)) return;
+    state = States::Fire;
+    Aim(*fireDummy, fireDummy->Forward());
+    Projectiles::AddProjectile(data.projectile, fireDummy->Position(), fireDummy->Forward(), hitData, nullptr,
+                               &Sender());
 }
 
 void EnergyGunScript::Reset() {
@@ -180,26 +187,7 @@ void RailGunScript::Fire(bool anAction) {
     percentage = charged / fullCharge;
     ShowCharge();
     FadeBeam();
-    if (anAction && state != States::Fire) {
-        state = States::Charge;
-        if (Ammo() <= data.ammoCost) return;
-        previousAction = true;
-        Hum(1.0f);
-        charged = std::min(fullCharge, charged + deltaTime);
-        return;
-    }
-    Hum(0.0f);
-    if (charged != fullCharge) {
-        state = States::Idle;
-    } else if (HasFirePoint()) {
-        if (previousAction) {
-            PlayShot();
-            previousAction = false;
-            DrawAmmo(data.ammoCost);
-        }
-        Discharge();
-    }
-    charged = 0.0f;
+    if (ReleaseCharge(anAction, charged, fullCharge)) Discharge();
 }
 
 void RailGunScript::Discharge() {

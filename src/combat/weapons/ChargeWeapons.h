@@ -23,6 +23,10 @@ protected:
     void ShowCharge();
     void Hum(float aVolume);
     void PlayShot();
+    // Charges while the trigger is held, by the frame time up to aFullCharge and only while the ammunition
+    // covers a shot. True on the frame that a full charge is let go with a fire point to shoot from: the
+    // shot's sound has played and its cost is drawn. A short charge is lost; either way the charge restarts.
+    bool ReleaseCharge(bool anAction, float& aCharged, float aFullCharge);
     // Turns the beam about its length to face the camera.
     void FaceCamera();
 

@@ -10,6 +10,7 @@
 #include "foundation/developer/DrawBounds.h"
 #include "foundation/kInput.h"
 #include "foundation/localization/KLocalize.h"
+#include "interface/hud/GamePanelScript.h"
 
 void RegisterFoundationFeatureComponents() {
     ComponentRegistry::Add<GameInputs, kInput, KLocalize, AudioPositionScript, FadeAudio, RandomAudioClip,

@@ -2,6 +2,7 @@
 // car stands, that it is parked and frozen, which camera looks at it and how sharp the background is.
 
 #include "challenges/Challenges.h"
+#include "challenges/tracks/Tracks.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Audio.h"
@@ -74,6 +75,7 @@ void Focus(float aDistance, float anAperture) {
 void Interface::ShowChallengeSelect() {
     Log::Info("ShowChallengeSelect called!");
     teamMode = false;
+    Tracks::DestroyTrackOutro();
     if (Settings::audio.SoundEffects) Audio::MuteSFX3D(false);
     Fade("DefaultOut");
     ShowOnly({"Bars", "Progress", "ChallengeSelect"});

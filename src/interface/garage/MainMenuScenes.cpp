@@ -2,6 +2,7 @@
 // the track outro behind it, and leaving the application.
 
 #include "challenges/Challenges.h"
+#include "challenges/tracks/Tracks.h"
 #include "engine/platform/Application.h"
 #include "foundation/Audio.h"
 #include "foundation/Settings.h"
@@ -36,6 +37,7 @@ void StartOutroDrive() {
     vehicle->race.raceState = VehicleRaceData::RaceStates::Finished;
     Vehicles::Freeze(false);
     Vehicles::AllowInput(true);
+    Tracks::SetupTrackOutro();
 }
 
 }  // namespace
@@ -52,6 +54,7 @@ void Interface::ApplicationQuit() {
     Fade("DefaultOut");
     CloseAll();
     ParkCurrentVehicle("FreeRoaming_Dummy");
+    Tracks::DestroyTrackOutro();
     Application::Quit();
 }
 

@@ -66,6 +66,7 @@ TEST_P(BakedTrack, WallsInTheRoadOnBothSidesAllRoundTheLap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, BakedTrack, testing::Values("Track1", "Track2", "Track3"));
+INSTANTIATE_TEST_SUITE_P(Tracks, BakedTrack,
+                         testing::Values("Track1", "Track2", "Track3", "Track5", "Track8", "Track10"));
 
 }  // namespace

@@ -108,6 +108,13 @@ const std::vector<VehicleCase> vehicles = {
     {"VulcanM6", 2, {}},
     {"PetiteXsMk2", 2, {}},
     {"SprysterTurbo", 2, {}},
+    {"DevilDB9", 2, {}},
+    {"ForceZ", 3, {}},
+    {"PhaserGTI", 2, {}},
+    {"MyokoGiant", 2, {}},
+    {"PantherV8", 2, {}},
+    {"Inferno66", 2, {}},
+    {"GTBlazeMk3", 2, {}},
     {"Horse",
      0,
      {{"HorseMedium Bip", Motion::Bone},
@@ -228,6 +235,17 @@ TEST_P(BakedVehicles, HaveTheObjectsTheGameLooksUp) {
     // Without these the loadout has nowhere to go.
     for (const char* mount : {"FrontWeapon1", "LeftWeapon1", "RightWeapon1", "RearWeapon1"})
         EXPECT_TRUE(body->FindDescendant(name + mount + "_Dummy")) << mount;
+    // The flank guns cross the middle a fight's distance ahead, so that both can hit a car straight ahead.
+    for (const char* mount : {"LeftWeapon1", "RightWeapon1"}) {
+        const Handle<SceneObject> dummy = body->FindDescendant(name + mount + "_Dummy");
+        if (!dummy) continue;
+        const Vector3 from = dummy->Position();  // the root stands unturned at the origin
+        const Vector3 along = dummy->Forward();
+        ASSERT_GT(along.z, 0.99f) << mount << " looks along the vehicle";
+        const float meets = from.z - from.x * along.z / along.x;
+        EXPECT_GT(meets, 20.0f) << mount;
+        EXPECT_LT(meets, 45.0f) << mount;
+    }
 
     for (const Part& part : vehicle.parts) {
         const Handle<SceneObject> found = root->FindDescendant(part.name);

@@ -43,6 +43,14 @@ bool Dressing::IsClearOfRoad(Vector3 aPoint, float aRoom) const {
            roadway.Profile().Barrier(nearest.halfWidth) + roadway.Profile().barrierFoot + aRoom;
 }
 
+bool Dressing::IsDry(const RoadFrame& aFrame, float anAcross, float aBehind) const {
+    for (const float across : {anAcross, anAcross + aBehind}) {
+        const Vector3 point = aFrame.At(across);
+        if (terrain.HeightAt(point.x, point.z) < recipe.water.level) return false;
+    }
+    return true;
+}
+
 std::vector<Placed> Dressing::Props() const {
     std::vector<Placed> props;
     Scatter(recipe.props, props);
@@ -77,6 +85,7 @@ void Dressing::Scatter(const ScatterRecipe& scatter, std::vector<Placed>& props)
             size_t chosen = 0;
             while (chosen + 1 < models.size() && pick >= weights[chosen]) pick -= weights[chosen++];
             at.y = GroundAt(frame, across) - 0.08f;
+            if (recipe.water.IsPresent() && !IsDry(frame, across, side * scatter.inland)) continue;
             const float size = random.Float(scatter.scale.x, scatter.scale.y);
             const float turn = random.Float(0.0f, 360.0f);
             const float heading = scatter.facing ? frame.Heading() - side * 90.0f : turn;

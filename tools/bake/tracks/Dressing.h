@@ -36,6 +36,8 @@ private:
     void Scatter(const ScatterRecipe& aScatter, std::vector<Placed>& aProps) const;
     Geometry ArrowBoard(const RoadFrame& aFrame, float aSide, float aTurn) const;
     bool IsClearOfRoad(Vector3 aPoint, float aRoom) const;
+    // Whether the land is above the water here and a distance further out.
+    bool IsDry(const RoadFrame& aFrame, float anAcross, float aBehind) const;
 
     const Centreline& line;
     const TrackRecipe& recipe;

@@ -1,10 +1,13 @@
 #include "bake/vehicles/Dummies.h"
 
+#include <cmath>
+
 #include "bake/kit/RayCaster.h"
 #include "bake/kit/ShapeBuilder.h"
 #include "bake/vehicles/Hull.h"
 #include "bake/vehicles/VehicleMaterials.h"
 #include "engine/base/Error.h"
+#include "engine/math/Math.h"
 
 namespace bake {
 namespace {
@@ -15,6 +18,14 @@ constexpr Vector3 pointingDown{0.0f, 0.0f, 180.0f};
 // A weapon looks along the vehicle with the dummy's -y as its up, so +y may not be the vehicle's forward.
 constexpr Vector3 pointingForwardAndDown{135.0f, 0.0f, 0.0f};
 constexpr float lampClearance = 0.08f;  // keeps a flare from being hidden by its own lamp
+// Guns on the flanks are toed in to cross the middle this far ahead: parallel, they would pass either side of
+// a car of the same width straight ahead.
+constexpr float sideGunsMeet = 30.0f;
+
+// The flank's roll, turned in about the vehicle's up axis towards the middle.
+Vector3 ToedIn(float aRoll, Vector3 aPoint) {
+    return {0.0f, ToDegrees(std::atan2(-aPoint.x, sideGunsMeet)), aRoll};
+}
 
 Vector3 OnSurface(const RayCaster& aBody, Vector3 aPoint, Side aSide, const std::string& aPurpose) {
     const auto hit = aBody.Cast(aPoint + Outward(aSide) * farOutside, -Outward(aSide));
@@ -64,7 +75,9 @@ std::vector<ModelNode> WeaponDummies(const std::string& aVehicle, const VehicleR
         for (const Vector2& place : aPlaces) {
             const std::string name = fmt::format("{}{}Weapon{}_Dummy", aVehicle, aLocation, ++number);
             const Vector3 point = ViewFrom(aSide).TransformPoint({place.x, place.y, 0.0f});
-            dummies.push_back({name, OnSurface(body, point, aSide, name), aRotation});
+            const Vector3 mount = OnSurface(body, point, aSide, name);
+            const bool flank = aSide == Side::Left || aSide == Side::Right;
+            dummies.push_back({name, mount, flank ? ToedIn(aRotation.z, mount) : aRotation});
         }
     };
     add("Front", mounts.front.value_or(Outline{}), Side::Top, pointingDown);
