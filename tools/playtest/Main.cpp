@@ -6,6 +6,7 @@
 #include "app/Wiring.h"
 #include "engine/base/Strings.h"
 #include "playtest/ContentCommand.h"
+#include "playtest/GalleryCommand.h"
 #include "playtest/MonkeyCommand.h"
 #include "playtest/RaceCommand.h"
 #include "playtest/Report.h"
@@ -72,6 +73,10 @@ int main(int aCount, char** anArguments) {
         ->check(CheckSize);
     CLI::App* contentCommand = program.add_subcommand(
         "content", "Builds every challenge, vehicle with each weapon, and page, and listens to every sound");
+    std::string galleryFolder;
+    CLI::App* galleryCommand = program.add_subcommand(
+        "gallery", "Labelled contact sheets of every vehicle, weapon, effect, track and page");
+    galleryCommand->add_option("DIR", galleryFolder, "Where the sheets go")->required();
     MonkeyOptions monkey;
     std::string monkeySize;
     CLI::App* monkeyCommand = program.add_subcommand(
@@ -100,6 +105,7 @@ int main(int aCount, char** anArguments) {
             return RunRace(race);
         }
         if (contentCommand->parsed()) return RunContent();
+        if (galleryCommand->parsed()) return RunGallery(galleryFolder);
         if (monkeyCommand->parsed()) {
             if (!monkeySize.empty()) monkey.size = *ParseSize(monkeySize);
             return RunMonkey(monkey);

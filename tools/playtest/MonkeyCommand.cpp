@@ -38,7 +38,8 @@ constexpr int richLevel = 40;
 const Key playerKeys[] = {Key::Up,        Key::Down, Key::Left,  Key::Right, Key::W,      Key::A,
                           Key::S,         Key::D,    Key::Space, Key::Enter, Key::Escape, Key::Tab,
                           Key::LeftShift, Key::Q,    Key::E,     Key::F,     Key::C,      Key::Backspace};
-const Resolution sizes[] = {{1280, 720}, {640, 360}, {1920, 1080}, {800, 600}, {1024, 768}, {320, 180}};
+// Wide, square-ish and upright, as windows and phones come; small, so that drawing stays quick.
+const Resolution sizes[] = {{640, 360}, {320, 180}, {480, 360}, {360, 640}, {568, 320}, {400, 400}};
 
 // What the player sees, coarsely: the scene, the open pages and the state of the challenge.
 std::string Signature() {
@@ -57,11 +58,14 @@ std::vector<Vector2> PressablePoints() {
     if (!canvas) return points;
     canvas->ForEachGraphic([&](const ShownGraphic& aShown) {
         if (!aShown.IsPointerTarget()) return;
-        const Handle<SceneObject> object = aShown.graphic->Object();
-        const Handle<Button> button = object->Get<Button>();
-        if (!button || !button->interactable) return;
+        // The button may sit on the graphic's object or on one of its parents.
+        Handle<SceneObject> object = aShown.graphic->Object();
+        Handle<Button> button;
+        for (Handle<SceneObject> at = object; at && !button; at = at->Parent()) button = at->Get<Button>();
+        if (!button || !button->interactable || !button->IsEnabled()) return;
         const Vector2 middle = aShown.placement.CanvasBounds().Center();
-        if (aShown.clip.Contains(middle) && canvas->HitTest(middle) == object) points.push_back(middle);
+        const Handle<SceneObject> hit = aShown.clip.Contains(middle) ? canvas->HitTest(middle) : nullptr;
+        if (hit && hit->IsChildOf(button->Object())) points.push_back(middle);
     });
     return points;
 }
@@ -77,13 +81,14 @@ void MakeRich() {
         progress.challenges.push_back(number);
     for (const std::string& name : Vehicles::vehicleDisplayOrder) {
         if (std::ranges::find(progress.unlockedVehicles, name) != progress.unlockedVehicles.end()) continue;
-        try {
-            if (User::GetUserVehicleCount(name) == 0) User::SetupVehicle(name);
-            progress.unlockedVehicles.push_back(name);
-        } catch (const std::exception& error) {
-            // The content command names what is missing; the monkey plays on with what there is.
-            fmt::print(stderr, "playtest: the rich profile goes without {}: {}\n", name, error.what());
+        // The content command names what is missing; the monkey plays on with what there is.
+        const DicEntry* records = Data::vehicles.Find("VehicleData");
+        if (!records || !records->d().Find(name)) {
+            fmt::print(stderr, "playtest: the rich profile goes without {}, which has no data\n", name);
+            continue;
         }
+        if (User::GetUserVehicleCount(name) == 0) User::SetupVehicle(name);
+        progress.unlockedVehicles.push_back(name);
     }
     if (const DicEntry* weapons = Data::shared.Find("Weapons")) {
         for (const auto& [key, entry] : weapons->d()) {
