@@ -1,6 +1,8 @@
 #include "bake/tracks/TrackPictures.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "bake/core/Files.h"
 #include "bake/core/Job.h"
@@ -66,31 +68,59 @@ float DirectionAt(const PlateOutline& anOutline, size_t anIndex) {
     return ToDegrees(std::atan2(ahead.y, ahead.x));
 }
 
+// The plate of a mode's colour under whatever is drawn on it.
+std::string PlateSvg(const Mode& aMode, const std::string& aBody) {
+    return fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}">)svg"
+        R"svg(<defs><linearGradient id="hot" x2="0" y2="1"><stop stop-color="#ffc22e"/>)svg"
+        R"svg(<stop offset=".5" stop-color="#ff7a1a"/><stop offset="1" stop-color="#e8420f"/></linearGradient></defs>)svg"
+        R"svg(<rect x="2" y="2" width="{pw}" height="{ph}" rx="8" fill="{plate}" stroke="#0b0d11" stroke-width="3"/>)svg"
+        R"svg({body}</svg>)svg",
+        fmt::arg("w", plateWidth), fmt::arg("h", plateHeight), fmt::arg("pw", plateWidth - 4),
+        fmt::arg("ph", plateHeight - 4), fmt::arg("plate", aMode.plate), fmt::arg("body", aBody));
+}
+
 std::string PictureSvg(const PlateOutline& anOutline, const Mode& aMode) {
     const std::string road = PathOf(anOutline);
     const Vector2 start = anOutline.points.front();
     // The arrow stands a little way along the lap, so that it reads apart from the start line.
     const size_t arrowAt = anOutline.points.size() / 14;
     const Vector2 arrow = anOutline.points[arrowAt];
-    return fmt::format(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}">)svg"
-        R"svg(<defs><linearGradient id="hot" x2="0" y2="1"><stop stop-color="#ffc22e"/>)svg"
-        R"svg(<stop offset=".5" stop-color="#ff7a1a"/><stop offset="1" stop-color="#e8420f"/></linearGradient></defs>)svg"
-        R"svg(<rect x="2" y="2" width="{pw}" height="{ph}" rx="8" fill="{plate}" stroke="#0b0d11" stroke-width="3"/>)svg"
-        R"svg(<path d="{road}" transform="translate(1.5 2)" fill="none" stroke="#0b0d11" stroke-opacity="0.35" )svg"
-        R"svg(stroke-width="9" stroke-linejoin="round"/>)svg"
-        R"svg(<path d="{road}" fill="none" stroke="#0b0d11" stroke-width="9" stroke-linejoin="round"/>)svg"
-        R"svg(<path d="{road}" fill="none" stroke="#e4e9ef" stroke-width="4" stroke-linejoin="round"/>)svg"
-        R"svg(<g transform="translate({ax:.1f} {ay:.1f}) rotate({ad:.1f})">)svg"
-        R"svg(<path d="M-2.6 -3.2 L3.2 0 L-2.6 3.2 Z" fill="#0b0d11" stroke="#0b0d11" stroke-width="1.6" )svg"
-        R"svg(stroke-linejoin="round"/><path d="M-2.6 -3.2 L3.2 0 L-2.6 3.2 Z" fill="url(#hot)"/></g>)svg"
-        R"svg(<g transform="translate({sx:.1f} {sy:.1f}) rotate({sd:.1f})">)svg"
-        R"svg(<rect x="-2.2" y="-7.5" width="4.4" height="15" rx="1" fill="#0b0d11"/>)svg"
-        R"svg(<rect x="-1.2" y="-6.5" width="2.4" height="13" fill="url(#hot)"/></g></svg>)svg",
-        fmt::arg("w", plateWidth), fmt::arg("h", plateHeight), fmt::arg("pw", plateWidth - 4),
-        fmt::arg("ph", plateHeight - 4), fmt::arg("plate", aMode.plate), fmt::arg("road", road),
-        fmt::arg("ax", arrow.x), fmt::arg("ay", arrow.y), fmt::arg("ad", DirectionAt(anOutline, arrowAt)),
-        fmt::arg("sx", start.x), fmt::arg("sy", start.y), fmt::arg("sd", DirectionAt(anOutline, 0)));
+    return PlateSvg(
+        aMode,
+        fmt::format(
+            R"svg(<path d="{road}" transform="translate(1.5 2)" fill="none" stroke="#0b0d11" )svg"
+            R"svg(stroke-opacity="0.35" stroke-width="9" stroke-linejoin="round"/>)svg"
+            R"svg(<path d="{road}" fill="none" stroke="#0b0d11" stroke-width="9" stroke-linejoin="round"/>)svg"
+            R"svg(<path d="{road}" fill="none" stroke="#e4e9ef" stroke-width="4" stroke-linejoin="round"/>)svg"
+            R"svg(<g transform="translate({ax:.1f} {ay:.1f}) rotate({ad:.1f})">)svg"
+            R"svg(<path d="M-2.6 -3.2 L3.2 0 L-2.6 3.2 Z" fill="#0b0d11" stroke="#0b0d11" stroke-width="1.6" )svg"
+            R"svg(stroke-linejoin="round"/><path d="M-2.6 -3.2 L3.2 0 L-2.6 3.2 Z" fill="url(#hot)"/></g>)svg"
+            R"svg(<g transform="translate({sx:.1f} {sy:.1f}) rotate({sd:.1f})">)svg"
+            R"svg(<rect x="-2.2" y="-7.5" width="4.4" height="15" rx="1" fill="#0b0d11"/>)svg"
+            R"svg(<rect x="-1.2" y="-6.5" width="2.4" height="13" fill="url(#hot)"/></g>)svg",
+            fmt::arg("road", road), fmt::arg("ax", arrow.x), fmt::arg("ay", arrow.y),
+            fmt::arg("ad", DirectionAt(anOutline, arrowAt)), fmt::arg("sx", start.x), fmt::arg("sy", start.y),
+            fmt::arg("sd", DirectionAt(anOutline, 0))));
+}
+
+// For a track of the campaign that has no road yet: a dashed ring where its map will be, so that the menus
+// still show a plate of the right kind.
+std::string PendingSvg(const Mode& aMode) {
+    return PlateSvg(
+        aMode, R"svg(<rect x="30" y="22" width="100" height="52" rx="24" fill="none" stroke="#e4e9ef" )svg"
+               R"svg(stroke-opacity="0.45" stroke-width="4" stroke-dasharray="8 6"/>)svg");
+}
+
+// "Track0" to the last of the campaign's track names.
+std::vector<std::string> CampaignTracks(Job& aJob) {
+    const std::string campaign = "challenges/Campaign.json";
+    if (!aJob.Exists(campaign)) return {};
+    const Json names =
+        Json::parse(aJob.Read(campaign), nullptr, true, true).value("trackNames", Json::array());
+    std::vector<std::string> tracks;
+    for (size_t i = 0; i < names.size(); ++i) tracks.push_back(fmt::format("Track{}", i));
+    return tracks;
 }
 
 }  // namespace
@@ -106,15 +136,18 @@ void WriteTrackOutline(Job& aJob, const std::string& aName, const Centreline& aL
 }
 
 void BakeTrackPictures(Job& aJob) {
-    std::vector<SheetSprite> pictures;
+    std::map<std::string, std::optional<PlateOutline>> tracks;
+    for (const std::string& name : CampaignTracks(aJob)) tracks[name];
     for (const std::string& file : aJob.ListBaked(outlineFolder, ".json")) {
-        const std::string name = Files::Stem(file);
-        const PlateOutline outline = Within(file, [&] { return Fitted(ParseJson(aJob.ReadBaked(file))); });
+        tracks[Files::Stem(file)] = Within(file, [&] { return Fitted(ParseJson(aJob.ReadBaked(file))); });
+    }
+    std::vector<SheetSprite> pictures;
+    for (const auto& [name, outline] : tracks) {
         for (const Mode& mode : modes) {
             const std::string sprite = fmt::format("Resource{}{}Image", name, mode.name);
+            const std::string svg = outline ? PictureSvg(*outline, mode) : PendingSvg(mode);
             pictures.push_back({sprite, Within(sprite, [&] {
-                                    return RasteriseSvg(PictureSvg(outline, mode),
-                                                        RoundToInt(plateWidth * sheetDensity),
+                                    return RasteriseSvg(svg, RoundToInt(plateWidth * sheetDensity),
                                                         RoundToInt(plateHeight * sheetDensity));
                                 })});
         }
