@@ -39,6 +39,7 @@ TrackRecipe Checked(TrackRecipe aRecipe) {
                                                      {"terrain.cell", aRecipe.terrain.cell},
                                                      {"terrain.waveLength", aRecipe.terrain.waveLength},
                                                      {"terrain.fallWidth", aRecipe.terrain.fallWidth},
+                                                     {"terrain.slope", aRecipe.terrain.slope},
                                                      {"props.spacing", aRecipe.props.spacing},
                                                      {"theme.roadTile", theme.roadTile},
                                                      {"theme.groundTile", theme.groundTile}};
