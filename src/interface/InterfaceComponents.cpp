@@ -17,9 +17,11 @@
 #include "interface/buttons/RolloverEffects.h"
 #include "interface/buttons/SafeArea.h"
 #include "interface/fades/FadePanelScript.h"
+#include "interface/finale/FinalePages.h"
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/status/StatusView.h"
 #include "interface/tweens/KTweenKinds.h"
+#include "interface/tweens/KTweenTransforms.h"
 #include "services/NativeAdsUnit.h"
 
 void RegisterInterfaceComponents() {
@@ -28,7 +30,9 @@ void RegisterInterfaceComponents() {
                            KBevelEmboss, KTextSpacing, OverlayImageRolloverEffect,
                            GradientTextRolloverEffect>();
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
-                           KTweenSize, KTweenWidth, KTweenHeight>();
+                           KTweenSize, KTweenWidth, KTweenHeight, KTweenFOV, KTweenTransform,
+                           KTweenTransformCamera>();
     RegisterHudComponents();
     RegisterMenuPageComponents();
+    RegisterFinalePageComponents();
 }

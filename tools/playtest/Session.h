@@ -29,6 +29,9 @@ public:
     void Step(float aSeconds);
 
     int Errors() const;
+    // The error lines logged since the last call, and the warnings among them that say something the game
+    // looked for was not there.
+    std::vector<std::string> TakeProblems();
     // The resources that the game asked for and did not find, but for the optional default records.
     std::vector<std::string> MissingResources() const;
     const std::vector<float>& FrameMilliseconds() const { return frameMilliseconds; }
@@ -39,6 +42,7 @@ public:
 private:
     std::filesystem::path scratchFolder;
     int errorLines = 0;
+    std::vector<std::string> problems;
     std::vector<float> frameMilliseconds;
 };
 

@@ -55,9 +55,10 @@ struct TerrainRecipe {
     int skylineCount = 22;
     bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
     bool skylinePeaks = false;   // mountains in the rock colour with their tops in the first sand colour
+    float slope = 70.0f;         // over which the land beside the road gives way to the dunes; short is steep
 
     FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, fall, fallWidth, skylineRadius,
-           skylineHeight, skylineCount, skylineTowers, skylinePeaks)
+           skylineHeight, skylineCount, skylineTowers, skylinePeaks, slope)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
