@@ -23,6 +23,7 @@ constexpr float fireCosine = 0.97f;
 constexpr float reached = 9.0f;  // a path point counts as passed this near
 constexpr float leaveResultsAfter = 3.0f;
 constexpr float brakeAbove = 18.0f;  // units a second
+constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that no round is wasted
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -106,7 +107,7 @@ void FinaleBot::ChaseGenerators() {
         // Line up well behind it, then close in with the guns on it; hang back rather than ram the machine.
         SteerTo(crawler, {local.x, 0.0f, local.z + (distance > 60.0f ? 40.0f : 0.0f)}, 0.0f);
         const Vector3 toTarget = Flat(generator->Position() - car.Position());
-        Shoot(Dot(toTarget, Flat(car.Forward())) > fireCosine && distance < 70.0f);
+        Shoot(Dot(toTarget, Flat(car.Forward())) > fireCosine && distance < gunRange);
         if (distance < 28.0f) Set(Key::Down, true, brake);
         return;
     }
