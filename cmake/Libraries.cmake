@@ -8,6 +8,6 @@ find_package(meshoptimizer REQUIRED)
 find_package(GIF REQUIRED)
 
 foreach(library sdl2 glesv2 egl bullet openal sndfile tinygltf stb freetype2 libcurl libcrypto
-                librsvg-2.0 cairo fluidsynth)
+                librsvg-2.0 cairo fluidsynth libzstd)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()

@@ -19,17 +19,6 @@ constexpr float longestFrame = 0.25f;
 
 bool focused = true;
 
-void Announce(const WindowEvents& anEvents) {
-    if (anEvents.focused) {
-        focused = *anEvents.focused;
-        Scene::AnnounceFocus(focused);
-    }
-    if (anEvents.minimised) {
-        Scene::AnnounceBackground(*anEvents.minimised);
-        if (*anEvents.minimised) Preferences::Flush();
-    }
-}
-
 // Sleeps off what is left of this frame's share of a second, unless the rate is unlimited.
 void Pace(Clock::time_point aFrameStart) {
     if (Screen::targetFrameRate <= 0) return;
@@ -40,6 +29,18 @@ void Pace(Clock::time_point aFrameStart) {
 
 }  // namespace
 
+bool AnnounceWindowEvents(const WindowEvents& anEvents) {
+    if (anEvents.focused) {
+        focused = *anEvents.focused;
+        Scene::AnnounceFocus(focused);
+    }
+    if (anEvents.minimised) {
+        Scene::AnnounceBackground(*anEvents.minimised);
+        if (*anEvents.minimised) Preferences::Flush();
+    }
+    return focused || Application::runInBackground;
+}
+
 int RunGameLoop() {
     EventPump pump;
     Clock::time_point last = Clock::now();
@@ -48,10 +49,10 @@ int RunGameLoop() {
         const WindowEvents events =
             pump.Pump(Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
         if (events.quit) break;
-        Announce(events);
+        const bool runs = AnnounceWindowEvents(events);
         const float elapsed = std::min(std::chrono::duration<float>(start - last).count(), longestFrame);
         last = start;
-        if (focused || Application::runInBackground) Frame::Run(elapsed);
+        if (runs) Frame::Run(elapsed);
         Pace(start);
     }
     Scene::AnnounceQuit();

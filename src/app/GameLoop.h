@@ -3,3 +3,10 @@
 // Runs frames in the open window until the player or the game quits, paced to the target frame rate, and
 // passes on focus and background changes. Returns the exit status.
 int RunGameLoop();
+
+struct WindowEvents;
+
+// Passes the window's focus and background changes on to the game, as the loop does before each frame.
+// Returns whether the game's frames run now: they stop while the window has no focus, unless the game asks
+// to run in the background.
+bool AnnounceWindowEvents(const WindowEvents& anEvents);

@@ -30,7 +30,8 @@ std::filesystem::path ProgramFolder() {
     return error ? std::filesystem::current_path() : program.parent_path();
 }
 
-// The baked content beside the build's programs, wherever the game is started from.
+// The baked content beside the build's programs, or where an installation puts it, wherever the game is
+// started from.
 std::filesystem::path FindContent(const std::string& aGiven) {
     if (!aGiven.empty()) {
         const std::filesystem::path given = std::filesystem::absolute(aGiven);
@@ -42,7 +43,8 @@ std::filesystem::path FindContent(const std::string& aGiven) {
         return given;
     }
     const std::filesystem::path programs = ProgramFolder();
-    for (const std::filesystem::path& candidate : {programs / "../content", programs / "content"}) {
+    for (const std::filesystem::path& candidate :
+         {programs / "../content", programs / "content", programs / "../share/gristmoor/content"}) {
         if (std::filesystem::is_regular_file(candidate / "Project.json")) return candidate.lexically_normal();
     }
     throw std::runtime_error(

@@ -5,6 +5,7 @@
 #include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/Challenge37Trigger.h"
+#include "challenges/finale/CrawlerScript.h"
 #include "challenges/finale/DestructibleCustomScript.h"
 #include "challenges/finale/FinaleProps.h"
 #include "challenges/finale/SmallTurretScript.h"
@@ -20,6 +21,7 @@
 void RegisterChallengesComponents() {
     ComponentRegistry::Add<ChallengeScript, TrackScript, TrackIntro, TrackOutro, DestructibleScript,
                            PickUpScript, Track0Manager, GarageMarkerScript, WaypointPath, MovePack,
-                           Challenge37Script, Challenge37Trigger, DestructibleCustomScript,
-                           SmallTurretScript>();
+                           Challenge37Script, Challenge37Trigger, DestructibleCustomScript, SmallTurretScript,
+                           BossTurretScript, CrawlerScript, WorldMoverScript, DoorOpenScript,
+                           HatchOpenScript>();
 }

@@ -18,6 +18,7 @@
 #include "interface/buttons/RolloverEffects.h"
 #include "interface/buttons/SafeArea.h"
 #include "interface/fades/FadePanelScript.h"
+#include "interface/finale/FinalePages.h"
 #include "interface/hud/CountDownWeapons.h"
 #include "interface/status/StatusView.h"
 #include "interface/tweens/KTweenKinds.h"
@@ -34,4 +35,5 @@ void RegisterInterfaceComponents() {
                            KTweenTransformCamera>();
     RegisterHudComponents();
     RegisterMenuPageComponents();
+    RegisterFinalePageComponents();
 }

@@ -100,6 +100,8 @@ protected:
     void UpdateNitro();
     void RecoverFromFall();
     void RecoverWhenStuck();
+    // Puts the vehicle back on the road and counts it as a recovery.
+    void Recover(RelocateTypes aRelocateType, std::string_view aReason);
     void UpdateMarkers();
     void TakeCollision(const Contact& aContact);
     bool LoseHealth(float aHealthLeft, const DamageData& aDamageData);
@@ -128,7 +130,6 @@ private:
     void ReadUserCommands();
     void ReadDeveloperKeys();
     void RecoverFromRollOver();
-    void Recover(RelocateTypes aRelocateType, std::string_view aReason);
     void RespawnInGarage();
 
     float vehicleWheelTurn = 0.0f;

@@ -46,7 +46,8 @@ void HorseScript::UpdateSpecific() {
     if (nitro) UpdateNitro();
 
     const bool grounded = motor && motor->IsGrounded();
-    if (!grounded && race.enabled && race.waypointYDiff <= fallDepth) Relocate(RelocateTypes::WaypointOffset);
+    if (!grounded && race.enabled && race.waypointYDiff <= fallDepth)
+        Recover(RelocateTypes::WaypointOffset, "fallen");
     const bool active = Challenges::currentChallengeData.challengeState == ChallengeStates::Active;
     if (active && IsDrivenBy(Vehicles::Controller::AI)) RecoverWhenStuck();
     UpdateMarkers();

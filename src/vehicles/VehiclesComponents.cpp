@@ -7,10 +7,11 @@
 #include "vehicles/controllers/CarAIController.h"
 #include "vehicles/controllers/CarUserController.h"
 #include "vehicles/controllers/EmptyVehicleController.h"
+#include "vehicles/controllers/HorseUserController.h"
 
 void RegisterVehiclesComponents() {
     // Controllers are chosen by name: the model's or "Car", the kind, and "Controller".
     ComponentRegistry::Add<CarScript, VehiclesScript, VehicleRespawnScript, CarUserController,
-                           CarAIController, EmptyVehicleController>();
+                           HorseUserController, CarAIController, EmptyVehicleController>();
     RegisterCameraAndPartComponents();
 }

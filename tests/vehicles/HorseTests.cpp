@@ -6,9 +6,11 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "foundation/GameInputs.h"
 #include "support/TestSupport.h"
 #include "vehicles/HorseScript.h"
 #include "vehicles/VehiclesComponents.h"
+#include "vehicles/controllers/HorseUserController.h"
 
 namespace {
 
@@ -132,4 +134,24 @@ TEST_F(HorseTest, WalksOnAfterBeingHiddenAndShownAgain) {
     rider->verAxis = 1.0f;
     RunSeconds(2.0f);
     EXPECT_NEAR(horse->settings.currentSpeedPerc, 1.0f, 0.05f);
+}
+
+// A horse whose data does not call it a car is ridden through a controller of its own name, from the same
+// touch pad as a car: the throttle gallops, the drift button jumps, and a light press is used up unheeded.
+TEST_F(HorseTest, IsRiddenFromTheTouchPadByItsOwnController) {
+    const Handle<GameInputs> pad = SceneObject::Create("Pad")->Add<GameInputs>();
+    horse->data.type = Vehicles::Types::Unknown;
+    horse->AddController(Vehicles::Controller::User);
+    ASSERT_TRUE(horse->Object().Get<HorseUserController>());
+    EXPECT_TRUE(horse->IsDrivenBy(Vehicles::Controller::User));
+    pad->verAxis = 1.0f;
+    RunSeconds(2.0f);
+    EXPECT_EQ(horse->state, HorseScript::States::Gallop);
+    pad->light = true;
+    pad->drift = true;
+    RunFrames(1);
+    EXPECT_FALSE(horse->controller->lights);
+    EXPECT_FALSE(pad->light || pad->drift);
+    RunFrames(5);
+    EXPECT_EQ(horse->state, HorseScript::States::Airborne);
 }

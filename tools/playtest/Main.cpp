@@ -5,6 +5,9 @@
 
 #include "app/Wiring.h"
 #include "engine/base/Strings.h"
+#include "playtest/ContentCommand.h"
+#include "playtest/GalleryCommand.h"
+#include "playtest/MonkeyCommand.h"
 #include "playtest/RaceCommand.h"
 #include "playtest/Report.h"
 #include "playtest/ScriptCommand.h"
@@ -68,6 +71,21 @@ int main(int aCount, char** anArguments) {
     scriptCommand->add_option("--size", scriptSize, "The screen's size")
         ->option_text("WxH")
         ->check(CheckSize);
+    CLI::App* contentCommand = program.add_subcommand(
+        "content", "Builds every challenge, vehicle with each weapon, and page, and listens to every sound");
+    std::string galleryFolder;
+    CLI::App* galleryCommand = program.add_subcommand(
+        "gallery", "Labelled contact sheets of every vehicle, weapon, effect, track and page");
+    galleryCommand->add_option("DIR", galleryFolder, "Where the sheets go")->required();
+    MonkeyOptions monkey;
+    std::string monkeySize;
+    CLI::App* monkeyCommand = program.add_subcommand(
+        "monkey", "Random taps, drags, keys, pauses, resizes and game pads, from a fresh and a rich profile");
+    monkeyCommand->add_option("--seed", monkey.seed, "Seed the monkey and the game")->option_text("S");
+    monkeyCommand->add_option("--seconds", monkey.seconds, "Simulated time to play")->option_text("T");
+    monkeyCommand->add_option("--size", monkeySize, "The screen's size at the start")
+        ->option_text("WxH")
+        ->check(CheckSize);
     try {
         program.parse(aCount, anArguments);
         if (raceCommand->parsed() && !*challengeOption && !*dailyOption)
@@ -85,6 +103,12 @@ int main(int aCount, char** anArguments) {
             for (const std::string& shot : shots) race.shots.push_back(*ParseShot(shot));
             if (!weapons.empty()) race.weapons = Split(weapons, ',');
             return RunRace(race);
+        }
+        if (contentCommand->parsed()) return RunContent();
+        if (galleryCommand->parsed()) return RunGallery(galleryFolder);
+        if (monkeyCommand->parsed()) {
+            if (!monkeySize.empty()) monkey.size = *ParseSize(monkeySize);
+            return RunMonkey(monkey);
         }
         if (scriptCommand->parsed()) {
             script.dataFolder = dataFolder;

@@ -37,6 +37,19 @@ void Report::Add(std::string_view aKey, int aNumber) {
     members.push_back(Quoted(aKey) + ":" + std::to_string(aNumber));
 }
 
+void Report::Add(std::string_view aKey, const std::vector<std::pair<std::string, int>>& someCounts) {
+    std::string object = "{";
+    for (const auto& [name, count] : someCounts)
+        object += (object.size() > 1 ? "," : "") + Quoted(name) + ":" + std::to_string(count);
+    members.push_back(Quoted(aKey) + ":" + object + "}");
+}
+
+void Report::Add(std::string_view aKey, const std::vector<std::string>& someTexts) {
+    std::string list = "[";
+    for (const std::string& text : someTexts) list += (list.size() > 1 ? "," : "") + Quoted(text);
+    members.push_back(Quoted(aKey) + ":" + list + "]");
+}
+
 std::string Report::Line() const {
     std::string line = "{";
     for (size_t index = 0; index < members.size(); ++index) line += (index ? "," : "") + members[index];

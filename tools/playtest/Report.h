@@ -4,13 +4,17 @@
 #include <string_view>
 #include <vector>
 
-// One flat JSON object, built key by key in the order given.
+// One JSON object on one line, built key by key in the order given.
 class Report {
 public:
     void Add(std::string_view aKey, std::string_view aText);
     void Add(std::string_view aKey, const char* aText) { Add(aKey, std::string_view(aText)); }
     void Add(std::string_view aKey, double aNumber);
     void Add(std::string_view aKey, int aNumber);
+    // A nested object of whole numbers, such as a count for each car.
+    void Add(std::string_view aKey, const std::vector<std::pair<std::string, int>>& someCounts);
+    // A list of texts.
+    void Add(std::string_view aKey, const std::vector<std::string>& someTexts);
     std::string Line() const;
 
 private:

@@ -1,6 +1,5 @@
 #include "playtest/ScriptCommand.h"
 
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include <chrono>
@@ -9,13 +8,13 @@
 
 #include "engine/base/Strings.h"
 #include "engine/input/Controls.h"
-#include "engine/input/EventPump.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/UiText.h"
+#include "playtest/Player.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
 
@@ -28,67 +27,6 @@ constexpr int dragSteps = 10;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
-};
-
-// Runs the game and feeds it the events that the script pushes, through the window's own event pump.
-class Player {
-public:
-    explicit Player(Session& aSession) : session(aSession) {}
-
-    void Frames(float aSeconds) {
-        const int count = std::max(1, static_cast<int>(std::lround(aSeconds / Session::frameTime)));
-        for (int frame = 0; frame < count; ++frame) Frame();
-    }
-    void Frame() {
-        pump.Pump(Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
-        session.Step(Session::frameTime);
-        simSeconds += Session::frameTime;
-        ++frames;
-    }
-
-    void MoveTo(Vector2 aCanvasPoint) {
-        const Handle<Canvas> canvas = Canvas::Shown();
-        const Vector2 pixel = canvas->CanvasToScreen(aCanvasPoint);
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = static_cast<int>(std::lround(pixel.x));
-        event.motion.y =
-            Screen::Height() - 1 - static_cast<int>(std::lround(pixel.y));  // SDL counts from the top
-        SDL_PushEvent(&event);
-        Frame();
-    }
-    void Button(bool aDown) {
-        SDL_Event event{};
-        event.type = aDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = aDown ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        SDL_PushEvent(&event);
-        Frame();
-    }
-    void KeyChange(Key aKey, bool aDown) {
-        SDL_Event event{};
-        event.type = aDown ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = aDown ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode =
-            static_cast<SDL_Scancode>(aKey);  // both number keys as the USB standard does
-        SDL_PushEvent(&event);
-        Frame();
-    }
-    void Type(const std::string& aText) {
-        SDL_Event event{};
-        event.type = SDL_TEXTINPUT;
-        std::snprintf(event.text.text, sizeof event.text.text, "%s", aText.c_str());
-        SDL_PushEvent(&event);
-        Frame();
-    }
-
-    float simSeconds = 0.0f;
-    int frames = 0;
-
-private:
-    Session& session;
-    EventPump pump;
 };
 
 std::string Trim(const std::string& aText) {
@@ -148,20 +86,14 @@ void Perform(Player& aPlayer, const std::string& aLine) {
     };
     if (action == "click") {
         need(1);
-        aPlayer.MoveTo(Target(words[1]));
-        aPlayer.Button(true);
-        aPlayer.Button(false);
+        aPlayer.Tap(Target(words[1]));
     } else if (action == "drag") {
         need(2);
         const Vector2 from = Target(words[1]);
         const Handle<SceneObject> to = Shown(words[2]);
         if (!to) throw Failure(fmt::format("{} is not shown", words[2]));
         const Vector2 end = Placement::Of(*to).CanvasBounds().Center();
-        aPlayer.MoveTo(from);
-        aPlayer.Button(true);
-        for (int step = 1; step <= dragSteps; ++step)
-            aPlayer.MoveTo(from + (end - from) * (static_cast<float>(step) / dragSteps));
-        aPlayer.Button(false);
+        aPlayer.Drag(from, end, dragSteps);
     } else if (action == "key") {
         need(1);
         aPlayer.KeyChange(KeyOf(words[1]), true);

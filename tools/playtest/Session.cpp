@@ -38,6 +38,18 @@ std::filesystem::path MakeScratchFolder() {
     return pattern;
 }
 
+// The warnings with which the game carries on without something that its content should have had.
+bool TellsOfMissingContent(Log::Level aLevel, std::string_view aLine) {
+    if (aLevel != Log::Level::Warning) return false;
+    // Asking whether a page is open is also how code learns that this screen has no such page.
+    if (Contains(aLine, "IsPanelActive")) return false;
+    constexpr std::string_view tellTales[] = {"could not f",    "Could not find",  "No such clip",
+                                              "does not exist", "cannot be found", "Identical keys",
+                                              "not found",      "NO HIT",          "was null",
+                                              "Missing",        "null transform"};
+    return std::ranges::any_of(tellTales, [&](std::string_view aTale) { return Contains(aLine, aTale); });
+}
+
 }  // namespace
 
 std::filesystem::path FindContent() {
@@ -62,7 +74,7 @@ Session::Session(const Options& anOptions) {
     const bool verbose = getenv("PLAYTEST_VERBOSE") != nullptr;
     Log::SetSink([this, verbose](Log::Level aLevel, std::string_view aLine) {
         if (aLevel == Log::Level::Error) ++errorLines;
-        if (Contains(aLine, "put back on the road")) ++recoveries;
+        if (aLevel == Log::Level::Error || TellsOfMissingContent(aLevel, aLine)) problems.emplace_back(aLine);
         if (verbose || aLevel != Log::Level::Info) fmt::print(stderr, "{}\n", aLine);
     });
     if (anOptions.dataFolder.empty()) {
@@ -107,6 +119,10 @@ void Session::Step(float aSeconds) {
     Frame::Run(aSeconds);
     Graphics::Finish();  // a drawn frame takes until the device has finished it
     frameMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+}
+
+std::vector<std::string> Session::TakeProblems() {
+    return std::exchange(problems, {});
 }
 
 int Session::Errors() const {

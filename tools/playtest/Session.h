@@ -9,8 +9,7 @@
 
 // One run of the whole game in an offscreen window, stepped by a clock that the caller drives rather than
 // the wall's. Everything the player would keep goes into a scratch folder that is removed afterwards, so a
-// run never reads or changes a real profile. It listens to the log: error lines count as errors, and the
-// lines that say a car was put back on the road count as recoveries.
+// run never reads or changes a real profile. It listens to the log: error lines count as errors.
 class Session {
 public:
     struct Options {
@@ -30,9 +29,11 @@ public:
     void Step(float aSeconds);
 
     int Errors() const;
+    // The error lines logged since the last call, and the warnings among them that say something the game
+    // looked for was not there.
+    std::vector<std::string> TakeProblems();
     // The resources that the game asked for and did not find, but for the optional default records.
     std::vector<std::string> MissingResources() const;
-    int Recoveries() const { return recoveries; }
     const std::vector<float>& FrameMilliseconds() const { return frameMilliseconds; }
     void ForgetFrameTimes() { frameMilliseconds.clear(); }
 
@@ -41,7 +42,7 @@ public:
 private:
     std::filesystem::path scratchFolder;
     int errorLines = 0;
-    int recoveries = 0;
+    std::vector<std::string> problems;
     std::vector<float> frameMilliseconds;
 };
 

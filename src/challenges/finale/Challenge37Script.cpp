@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "challenges/Challenges.h"
+#include "challenges/finale/CrawlerScript.h"
+#include "challenges/finale/FinaleProps.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Enums.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Audio.h"
+#include "foundation/Settings.h"
 #include "interface/Interface.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -91,6 +94,8 @@ void Challenge37Script::SetUpRun() {
     set.Find();
     set.BuildTiles();
     tilesMove = false;
+    set.crawlerScript->Reset();
+    set.crawlerScript->ResetArrows();
     ResetTriggers();
     bossName = "DESTROY GENERATORS";
     bossTimer = 10.0f;
@@ -115,16 +120,17 @@ void Challenge37Script::Trigger(std::string_view aTriggerName) {
     if (ChallengeFinished()) return;
     if (aTriggerName == "CheckPoint_EndStage0_Dummy") {
         resetDummyName = "Transition1Reset_Dummy";
-        SetHatchOpen(false);
+        set.crawlerScript->SetHatchOpen(false);
         set.SetTileDust(false);
-        OpenTopDoor(1);
+        set.crawlerScript->SetDoorOpen(1, true);
     } else if (aTriggerName == "CheckPoint_EndStage1_60_Stage1_Dummy") {
-        OpenTopDoor(2);
+        set.crawlerScript->SetDoorOpen(2, true);
     } else if (aTriggerName == "CheckPoint_PrepareStage2_60_Stage2_Dummy") {
         SetState(States::DronesIntro);
     } else if (aTriggerName == "CheckPoint_EndStage2_60_Stage2_Dummy") {
-        OpenTopDoor(4);
+        set.crawlerScript->SetDoorOpen(4, true);
     } else if (aTriggerName == "CheckPoint_InitLaunch_60_Stage2_Dummy") {
+        SetWorldMoverState(static_cast<int>(WorldMoverScript::States::Idle));
         SetState(States::Launch);
     } else if (aTriggerName == "Marker") {
         SetState(States::BrelkOverlordIntro);
@@ -177,7 +183,7 @@ void Challenge37Script::SetVehicle(const std::string& aDummyName) {
 
 void Challenge37Script::OnFrame() {
     const float frame = Time::Delta();
-    if (tilesMove) set.ScrollTiles(crawlerSpeed, frame);
+    if (tilesMove) set.ScrollTiles(set.crawlerScript->speed, frame);
     if (timerActive) timer += frame;
     if (bossActive) {
         MonitorFight();
@@ -191,10 +197,15 @@ void Challenge37Script::OnFrame() {
         if (Interface::IsPanelActive("GameModes/EndBoss"))
             Interface::SetPanelActive("GameModes/EndBoss", false);
     }
+    if (state == States::Nuke) FinaleCamera::PlaceAheadOfCar();
     SilenceLostBoss();
+    if (animationPlaying) UpdateCameraAnimation();
+    if (Settings::gameSpecifics.Cheats) UpdateCheatKeys();
 }
 
-void Challenge37Script::OnLateFrame() {}
+void Challenge37Script::OnLateFrame() {
+    if (animationPlaying) camera.CurrentShot().TurnToCamera();
+}
 
 void Challenge37Script::SilenceLostBoss() const {
     if (state != States::DestroyBrelkOverlord || !ChallengeFinished()) return;

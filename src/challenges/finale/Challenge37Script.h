@@ -49,13 +49,31 @@ public:
 
     // An end state of PreCredits leaves the state alone. Without any shot of that name nothing happens.
     void PlayCameraAnimation(const std::string& anAnimationName, States anEndState);
+    // Ends by entering the present state again; for the scene's content to call.
+    void PlayCameraAnimation(const std::string& anAnimationName);
     void StopCameraAnimation();
+    // The camera follows the car as it does in a race.
+    void ResetCameraOnVehicle() const;
+
+    // The track root sinks and tilts away (true) or comes back.
+    void SetWorldMover(bool aState) const;
+    void SetWorldMoverState(int aState) const;
+    void SetWorldMoverTrue() const { SetWorldMover(true); }
+    void SetWorldMoverFalse() const { SetWorldMover(false); }
+    // The track root back where it was built, shown, and no longer moved.
+    void SetWorldMoverReset() const;
+    void SetWorldActive(bool aState) const;
+    void SetTileDust(bool aState) const { set.SetTileDust(aState); }
+    void ResetTiles() const;
+    void DelayJetEngines() const;
+    void AdditionalExplosion1() const;
+    void AdditionalExplosion2() const;
+    Routine NukeSequence();
 
     static inline Handle<Challenge37Script> instance;
     // The loops that play on the audio holder, which outlives the track, by the names that stop them.
     static constexpr const char* loopingSounds[] = {"BossTracks", "BossJetEnginesLoop",
                                                     "BossLosingAltitudeLoop"};
-    static constexpr float crawlerSpeed = 20.0f;
 
     States state = States::PreCredits;
     States initState = States::PreCredits;
@@ -69,6 +87,11 @@ public:
     bool animationPlaying = false;
     FinaleSet set;
 
+    static constexpr float fightSeconds = 120.0f;
+    static constexpr float creditsGlideSeconds = 120.0f;
+    static constexpr float creditsGlideDistance = 300.0f;
+    static constexpr float nukeWaitSeconds = 10.0f;
+
 private:
     void OnCreate() override;
     void OnFrame() override;
@@ -80,10 +103,6 @@ private:
 
     void RunSetUp();
     void StartFight(std::string_view aName);
-    // Sinks one of the doors between the crawler's decks; its stand-in collider goes with it.
-    void OpenTopDoor(int aDoor) const;
-    void CloseTopDoor(int aDoor) const;
-    void SetHatchOpen(bool aState) const;
     void MonitorFight();
     // After a lost boss fight the turrets go quiet, every frame.
     void SilenceLostBoss() const;
@@ -94,6 +113,7 @@ private:
     void UpdateCameraAnimation();
     void OnShotBegins(std::string_view aShotName);
     void UpdateCheatKeys();
+    void CheatDamage() const;
 
     void SetVehicle(const std::string& aDummyName);
     void SetUpPreCredits();
@@ -113,7 +133,8 @@ private:
     void SetUpNuke();
     void SetUpCredits();
     void SetUpResults();
-    Routine NukeSequence();
+    void BlastAtJump() const;
+    void SetDriving(bool aState) const;
 
     bool timerActive = false;
     float generatorsHealth = 0.0f;  // each fight's health at its start
@@ -121,4 +142,7 @@ private:
     float bossTurretHealth = 0.0f;
     FinaleCamera camera;
     States endAnimationState = States::PreCredits;
+    std::string currentCameraAnimationName;
+    std::string shotName;
+    std::string oldShotName;
 };

@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Routine.h"
 
-class Animation;
+class AnimationPlayer;
 
 // The finale's camera work: its sequences of shots, and the few places where it puts the camera by hand. A
 // sequence is the points of the animation holder named by it, a shot index from 0 to 5, an underscore and
@@ -39,7 +39,7 @@ private:
 
     std::string sequence;
     Handle<SceneObject> animationHolder;
-    Handle<Animation> animation;
+    Handle<AnimationPlayer> animation;
     std::deque<CameraShot> shots;  // the one playing comes first
     std::string storedCameraSettings;
     Handle<SceneObject> storedCameraTarget;

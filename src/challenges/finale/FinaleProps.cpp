@@ -1,12 +1,16 @@
 #include "challenges/finale/FinaleProps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "challenges/Challenges.h"
 #include "challenges/finale/Challenge37Script.h"
+#include "challenges/finale/CrawlerScript.h"
+#include "challenges/finale/FinaleSet.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "vehicles/CarScript.h"
@@ -21,6 +25,40 @@ float Step(float& anElapsed, float aDuration) {
 }
 
 }  // namespace
+
+void WorldMoverScript::OnStart() {
+    positions = {Object().LocalPosition(), Object().LocalPosition() - Vector3{0.0f, sinkDepth, 0.0f}};
+    angles = {Object().LocalRotation(),
+              Object().LocalRotation() * Quaternion::AngleAxis(tiltDegrees, Vector3::right)};
+    duration = 0.0f;
+}
+
+void WorldMoverScript::SetState(States aState) {
+    duration = 0.0f;
+    if (state == States::Open || state == States::Close) {
+        const int from = state == States::Open ? 0 : 1;
+        Object().SetLocalPosition(positions[from]);
+        Object().SetLocalRotation(angles[from]);
+    }
+    oldState = state;
+    state = aState;
+}
+
+void WorldMoverScript::OnFrame() {
+    if (state == States::Open || state == States::Close) {
+        const int from = state == States::Open ? 0 : 1;
+        lerp = Step(duration, sourceDuration);
+        Object().SetLocalPosition(Lerp(positions[from], positions[1 - from], lerp));
+        Object().SetLocalRotation(Lerp(angles[from], angles[1 - from], lerp));
+        if (lerp == 1.0f) state = States::Idle;
+    } else if (state == States::Move) {
+        float z = Object().LocalPosition().z + speed * Time::Delta();
+        if (z > FinaleSet::tileLength) z = std::fmod(z, FinaleSet::tileLength);
+        Object().SetLocalPosition({0.0f, 0.0f, z});
+    }
+    if (state != oldState) duration = 0.0f;
+    oldState = state;
+}
 
 void DoorOpenScript::OnStart() {
     positions = {Object().LocalPosition(), Object().LocalPosition() - Vector3{0.0f, 15.0f, 0.0f}};
@@ -42,14 +80,17 @@ void DoorOpenScript::OnFrame() {
 
 void HatchOpenScript::OnCreate() {
     const Handle<MeshCollider> own = Object().Add<MeshCollider>();
+    // The hatch's own shape is what the cars drive up.
+    if (const Handle<MeshRenderer> shape = Object().Get<MeshRenderer>()) own->SetMesh(shape->mesh);
     own->SetConvex(true);
     collider = own;
-    if (const Handle<SceneObject> crawler = Scene::Find("Crawler_Prefab")) {
-        if (const Handle<SceneObject> floor = crawler->Find("CrawlerBottom/CrawlerBottomFloor"))
+    if (const Handle<SceneObject> crawlerObject = Scene::Find("Crawler_Prefab")) {
+        crawler = crawlerObject->Get<CrawlerScript>();
+        if (const Handle<SceneObject> floor = crawlerObject->Find("CrawlerBottom/CrawlerBottomFloor"))
             floorCollider = floor->Get<Collider>();
         for (const char* proxy :
              {"CrawlerBottom/CrawlerBottomRearHatchProxy", "CrawlerBottom/CrawlerBottomRearHatchOpenProxy"})
-            if (const Handle<SceneObject> found = crawler->Find(proxy)) found->SetActive(false);
+            if (const Handle<SceneObject> found = crawlerObject->Find(proxy)) found->SetActive(false);
     }
 }
 
@@ -86,10 +127,13 @@ void HatchOpenScript::OnFrame() {
 }
 
 std::vector<Handle<Collider>> HatchOpenScript::GroundColliders() const {
-    if (const Handle<CarScript> car = carScript->Object().Get<CarScript>()) return car->wheelColliderList;
-    // The horse and any other vehicle without wheel rays.
+    // The horse and any other vehicle without wheel rays has an empty list.
+    if (const Handle<CarScript> car = carScript->Object().Get<CarScript>())
+        if (!car->wheelColliderList.empty()) return car->wheelColliderList;
     const SceneObject& body = carScript->Object();
-    const RayHit hit = Physics::RayCast(Ray(body.Position(), Vector3::down), groundRayLength, MaskOf(0));
+    // From a little above, since the body's origin may sit at its feet.
+    const RayHit hit = Physics::RayCast(Ray(body.Position() + Vector3::up, Vector3::down),
+                                        groundRayLength + 1.0f, MaskOf(0));
     return {hit.collider};
 }
 
@@ -102,9 +146,14 @@ void HatchOpenScript::Board() {
         return aCollider && (aCollider == collider || aCollider == floorCollider);
     });
     if (aboard) {
-        if (doorOpen) Challenge37Script::instance->tilesMove = true;
+        if (!doorOpen) return;
+        Challenge37Script::instance->tilesMove = true;
+        if (crawler && crawler->state != CrawlerScript::States::Idle)
+            crawler->SetState(CrawlerScript::States::Idle);
     } else if (doorOpen && BackOnTile()) {
         Challenge37Script::instance->tilesMove = false;
+        if (crawler && crawler->state != CrawlerScript::States::Move)
+            crawler->SetState(CrawlerScript::States::Move);
     }
 }
 

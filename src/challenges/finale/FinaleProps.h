@@ -7,11 +7,41 @@
 #include "engine/scene/Behaviour.h"
 
 class Collider;
+class CrawlerScript;
 class VehicleScript;
 
-// The parts of the finale's world that swing or slide between two poses over a fixed time: the doors between
-// the crawler's decks and its rear hatch. The hatch also tells whether the player has boarded the rolling
-// crawler, so that the street can scroll under it instead.
+// The parts of the finale's world that swing or slide between two poses over a fixed time: the whole track,
+// the doors between the crawler's decks and its rear hatch. The hatch also tells whether the player has
+// boarded the rolling crawler, so that the street can scroll under it instead.
+
+// The track root. Open sinks the world 300 units and tilts it 15° away in 3 s, so that the crawler's top part
+// seems to climb; Close brings it back; Move scrolls it along z like the street tiles. Changing the state
+// half-way snaps to the start pose of the motion that was running, and a new motion restarts once after its
+// first frame.
+class WorldMoverScript : public Behaviour {
+public:
+    enum class States { Idle, Move, Open, Close };
+    NESTED_ENUM_NAMES(States, Idle, Move, Open, Close)
+
+    void SetState(States aState);
+
+    States state = States::Idle;
+    States oldState = States::Idle;
+    float duration = 0.0f;
+    float sourceDuration = 3.0f;
+    float lerp = 0.0f;
+    float speed = 20.0f;
+    std::array<Vector3, 2> positions;
+    std::array<Quaternion, 2> angles;
+    FIELDS(WorldMoverScript, speed)
+
+    static constexpr float sinkDepth = 300.0f;
+    static constexpr float tiltDegrees = -15.0f;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
 
 // A door of the crawler's top part: Open sinks it 15 units in a second, Close raises it again.
 class DoorOpenScript : public Behaviour {
@@ -65,4 +95,5 @@ private:
     Handle<Collider> collider;
     Handle<Collider> floorCollider;
     Handle<VehicleScript> carScript;
+    Handle<CrawlerScript> crawler;
 };

@@ -8,7 +8,9 @@
 #include "challenges/destructibles/Breakable.h"
 #include "challenges/destructibles/Destructibles.h"
 #include "challenges/finale/BossTurretScript.h"
+#include "challenges/finale/CrawlerScript.h"
 #include "challenges/finale/DestructibleCustomScript.h"
+#include "challenges/finale/FinaleProps.h"
 #include "challenges/finale/SmallTurretScript.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Log.h"
@@ -32,7 +34,10 @@ void FinaleSet::Find() {
     trackRoot = Required(Scene::Find("Track13_Prefab"), "Track13_Prefab");
     tiles = RequiredIn(trackRoot, "Tiles");
     tile = RequiredIn(tiles, "Tile");
+    worldMover = trackRoot->Get<WorldMoverScript>();
     crawler = Required(Scene::Find("Crawler_Prefab"), "Crawler_Prefab");
+    crawlerScript = crawler->Get<CrawlerScript>();
+    if (!crawlerScript) throw std::runtime_error("The finale's crawler has no CrawlerScript");
     crawlerBottom = RequiredIn(crawler, "CrawlerBottom");
     crawlerTop = RequiredIn(crawler, "CrawlerTop");
     generators = {RequiredIn(crawlerBottom, "CrawlerGeneratorLeft"),

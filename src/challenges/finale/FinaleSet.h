@@ -5,7 +5,9 @@
 
 #include "engine/scene/Handle.h"
 
+class CrawlerScript;
 class SceneObject;
+class WorldMoverScript;
 
 // The actors and scenery of the finale's track that the script switches by name. Targets read as none once
 // they are destroyed. The crawler's top part carries the trigger volumes and the points that must outlast a
@@ -41,6 +43,8 @@ struct FinaleSet {
     Handle<SceneObject> tiles;
     Handle<SceneObject> tile;
     Handle<SceneObject> crawler;
+    Handle<CrawlerScript> crawlerScript;
+    Handle<WorldMoverScript> worldMover;  // none when the track root does not move
     Handle<SceneObject> crawlerTop;
     Handle<SceneObject> crawlerBottom;
     std::array<Handle<SceneObject>, 2> generators;  // left, right

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/base/Compression.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/FunctionRef.h"
@@ -142,7 +143,8 @@ void ReadSkin(const tinygltf::Model& aModel, const tinygltf::Skin& aSkin, Mesh& 
 }  // namespace
 
 Asset<Model> Model::Load(const ResourceFile& aFile) {
-    const std::string bytes = ReadFile(aFile.path);
+    std::string bytes = ReadFile(aFile.path);
+    if (Compression::IsPacked(bytes)) bytes = Compression::Unpack(bytes);
     tinygltf::Model source;
     std::string error;
     std::string warning;

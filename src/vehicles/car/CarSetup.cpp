@@ -14,6 +14,7 @@
 #include "foundation/Utils.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceScript.h"
+#include "interface/garage/VehicleSelectPanelScript.h"
 #include "services/RemoteConfigControl.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/effects/VehicleEffects.h"
@@ -88,9 +89,19 @@ void CarScript::SetupMaterials() {
             aCopy.SetTexture("_RenderedTexture", _isGarage ? interface->lightRender : interface->skyRender);
         }
     };
+    // The shop shows a vehicle that the player has not unlocked as a plain black silhouette.
+    const std::vector<std::string>& unlocked = User::progress.unlockedVehicles;
+    const bool silhouette =
+        VehicleSelectPanelScript::isShoping && std::ranges::find(unlocked, data.vehicle) == unlocked.end();
+    const Asset<Material> black = silhouette ? Loader::LoadMaterial("Black") : nullptr;
+    if (black) black->color = Color::black;
     for (const Handle<MeshRenderer>& each :
          Object().GetAllInChildren<MeshRenderer>(SceneObject::Search::IncludeInactive)) {
-        each->materials = InstantiateMaterials(each->materials, prepare);
+        if (silhouette) {
+            std::ranges::fill(each->materials, black);
+        } else {
+            each->materials = InstantiateMaterials(each->materials, prepare);
+        }
     }
 }
 

@@ -6,12 +6,14 @@ class CarScript;
 
 // The player's hands. It reads the touch pad, which keys and game pads also press, and uses up its one-shot
 // presses.
-class CarUserController final : public VehicleInputController {
+class CarUserController : public VehicleInputController {
 public:
     void Initialize() override;
 
-private:
+protected:
     void OnFrame() override;
+
+private:
     void ReadTouchPad();
     void ReadTeamActions();
 

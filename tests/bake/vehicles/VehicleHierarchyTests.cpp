@@ -108,6 +108,21 @@ const std::vector<VehicleCase> vehicles = {
     {"VulcanM6", 2, {}},
     {"PetiteXsMk2", 2, {}},
     {"SprysterTurbo", 2, {}},
+    {"DevilDB9", 2, {}},
+    {"ForceZ", 3, {}},
+    {"PhaserGTI", 2, {}},
+    {"MyokoGiant", 2, {}},
+    {"PantherV8", 2, {}},
+    {"Inferno66", 2, {}},
+    {"GTBlazeMk3", 2, {}},
+    {"R18", 2, {}},
+    {"Rhino", 3, {}},
+    {"KillRod", 2, {}},
+    {"Taurus", 2, {}},
+    {"DXTurbo", 2, {}},
+    {"Fox", 2, {}},
+    {"LightningGTR", 2, {}},
+    {"Tyrant", 2, {}},
     {"Horse",
      0,
      {{"HorseMedium Bip", Motion::Bone},
@@ -258,6 +273,30 @@ TEST_P(BakedVehicles, HaveTheObjectsTheGameLooksUp) {
         EXPECT_GT(MeshOf(*proxy)->bounds.Min().y, 0.0f) << "the proxy clears the ground";
     }
     EXPECT_EQ(Resources::Missing(), std::vector<std::string>{});
+}
+
+// Eight vehicles share a frame with the track, so a vehicle drawn close by keeps to a budget. A wheel beyond
+// the fourth, or the track and cogs that stand in for it, brings its own share.
+TEST_P(BakedVehicles, KeepTheirNearModelWithinTheTriangleBudget) {
+    constexpr size_t budget = 2500;
+    constexpr size_t perExtraWheel = 120;
+    const VehicleCase& vehicle = GetParam();
+    const Handle<SceneObject> root = RootOf("Prefabs/Vehicles/Cars/" + vehicle.name + "_Prefab");
+    ASSERT_TRUE(root);
+    size_t triangles = 0;
+    root->Walk(SceneObject::Search::IncludeInactive, [&](SceneObject& anObject) {
+        const Mesh* mesh = nullptr;
+        if (const Handle<MeshRenderer> renderer = anObject.Get<MeshRenderer>();
+            renderer && renderer->IsEnabled())
+            mesh = renderer->mesh ? &*renderer->mesh : nullptr;
+        if (const Handle<SkinnedMeshRenderer> skin = anObject.Get<SkinnedMeshRenderer>();
+            skin && skin->IsEnabled())
+            mesh = skin->mesh ? &*skin->mesh : nullptr;
+        if (!mesh) return;
+        for (const auto& part : mesh->parts) triangles += part.size() / 3;
+    });
+    const size_t wheels = static_cast<size_t>(vehicle.axles) * 2;
+    EXPECT_LE(triangles, budget + perExtraWheel * (std::max<size_t>(wheels, 4) - 4)) << vehicle.name;
 }
 
 TEST_F(BakedModel, TankSharesOneTreadMaterialAcrossBothTracks) {

@@ -1,5 +1,7 @@
 #include "FinaleFixture.h"
 
+#include "challenges/finale/CrawlerScript.h"
+
 void FinaleScriptTest::SetUp() {
     Play(1, [](ChallengeData& aChallenge) {
         aChallenge.aiCount = 0;
@@ -24,6 +26,7 @@ void FinaleScriptTest::SetUp() {
         SceneObject::Create(point, top.Get());
     const Handle<SceneObject> boss = SceneObject::Create("BossTurret_Prefab", top.Get());
     core = SceneObject::Create("BossTurretCore", SceneObject::Create("BossTurretBase", boss.Get()).Get());
+    crawler->Add<CrawlerScript>();
     Challenge37Script::Initialize();
     ASSERT_TRUE(Challenge37Script::instance);
 }

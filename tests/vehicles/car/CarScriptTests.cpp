@@ -1,7 +1,10 @@
 #include "VehicleFixtures.h"
 #include "challenges/Challenges.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/Game.h"
+#include "foundation/User.h"
+#include "interface/garage/VehicleSelectPanelScript.h"
 #include "support/TestSupport.h"
 #include "vehicles/CarScript.h"
 
@@ -90,4 +93,35 @@ TEST(CarScript, AWreckStopsItsFrameUpdateButNotItsPhysics) {
     EXPECT_TRUE(car.controller->IsEnabled());
     EXPECT_LT(car.Object().Position().y, 0.1f);  // it fell and landed on its springs
     EXPECT_TRUE(car.hovering);
+}
+
+// In the shop a vehicle that the player has not unlocked is built as a black silhouette, and re-skinned
+// once it is bought; an unlocked one keeps its own paint there. (The weapons are mounted after the paint.)
+TEST(CarScript, TheShopShowsALockedVehicleInBlackUntilItIsUnlocked) {
+    InstallGameOnFlatGround();
+    VehicleSelectPanelScript::isShoping = true;
+    const auto materials = [](CarScript& aCar) {
+        std::vector<Asset<Material>> all;
+        std::vector<Handle<SceneObject>> parts = aCar.wheelList;
+        parts.push_back(aCar.vehicle);
+        for (const Handle<SceneObject>& part : parts) {
+            for (const Asset<Material>& material : part->Get<MeshRenderer>()->materials)
+                all.push_back(material);
+        }
+        return all;
+    };
+    CarScript& locked = SpawnCar("Bison", Vehicles::Controller::Empty, {0.0f, 0.1f, 0.0f});
+    CarScript& owned = SpawnCar("A7", Vehicles::Controller::Empty, {10.0f, 0.1f, 0.0f});
+    ASSERT_GE(materials(locked).size(), 5u);  // a body and four wheels, each of several materials
+    for (const Asset<Material>& material : materials(locked)) EXPECT_EQ(material->color, Color::black);
+    for (const Asset<Material>& material : materials(owned)) {
+        EXPECT_NE(material->name.find("Player"), std::string::npos) << material->name;  // the car's own copy
+    }
+
+    User::progress.unlockedVehicles.push_back("Bison");
+    locked.UpdateMat();
+    for (const Asset<Material>& material : materials(locked)) {
+        EXPECT_EQ(material->color, Color::white);
+        EXPECT_TRUE(material->mainTexture);
+    }
 }

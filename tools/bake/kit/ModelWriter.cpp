@@ -4,6 +4,7 @@
 
 #include "bake/core/Job.h"
 #include "bake/kit/GlbWriter.h"
+#include "engine/base/Compression.h"
 #include "engine/base/Error.h"
 
 namespace bake {
@@ -116,7 +117,9 @@ void WriteModel(Job& aJob, const std::string& anAddress, const std::vector<Model
     Json objects = Json::array();
     for (const ModelNode& root : aRoots) objects.push_back(writer.Object(root, {}));
     aJob.Write(anAddress + ".scene", Json{{"objects", objects}}.dump());
-    if (!writer.Meshes().IsEmpty()) aJob.Write(anAddress + ".glb", writer.Meshes().Bytes());
+    // Geometry repeats itself so much that packing takes a track to a fifth of its size.
+    if (!writer.Meshes().IsEmpty())
+        aJob.Write(anAddress + ".glb", Compression::Pack(writer.Meshes().Bytes()));
 }
 
 std::string MaterialAddress(const std::string& aName) {

@@ -4,6 +4,7 @@
 
 #include "bake/kit/Placement.h"
 #include "bake/kit/Shapes.h"
+#include "bake/tracks/Water.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 
@@ -12,8 +13,7 @@ namespace {
 
 constexpr int cellsPerTile = 16;
 constexpr int farCellFactor = 4;
-constexpr float bedRise = 0.6f;      // of the bed above the banks' lowest edge
-constexpr float blendWidth = 70.0f;  // over which the bed gives way to the dunes
+constexpr float bedRise = 0.6f;  // of the bed above the banks' lowest edge
 constexpr float horizonReach = 9000.0f;
 constexpr float skirtDepth = 8.0f;
 
@@ -51,8 +51,15 @@ float Terrain::HeightAt(float anX, float aZ) const {
     const Centreline::Nearest nearest = line.NearestTo(anX, aZ);
     const float bed = nearest.height - profile.drop + bedRise;
     const float corridor = profile.Reach(nearest.halfWidth);
-    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + blendWidth, nearest.across));
-    return Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f), blend);
+    const float slope = recipe.terrain.slope;
+    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + slope, nearest.across));
+    const float reach = corridor + slope;
+    const float fall =
+        recipe.terrain.fall *
+        SmoothStep(0.0f, 1.0f, InverseLerp(reach, reach + recipe.terrain.fallWidth, nearest.across));
+    const float land = Lerp(bed, std::max(Dunes(anX, aZ), bed - 4.0f - fall), blend);
+    if (!recipe.water.IsPresent()) return land;
+    return ShoreHeight(recipe.water, land, anX, aZ, nearest.across - corridor);
 }
 
 Color Terrain::ColorAt(Vector3 aPoint, Vector3 aNormal) const {
@@ -153,10 +160,12 @@ Geometry Terrain::Horizon() const {
 
     Geometry horizon;
     const Color far = recipe.theme.sand[0];
+    // By the sea the land sinks under it, so that the water runs on to the horizon.
+    const float rim = recipe.water.IsPresent() ? recipe.water.level - 1.0f : -2.0f;
     for (size_t i = 0; i < edge.size(); ++i) {
         const Vector3 a = edge[i], b = edge[(i + 1) % edge.size()];
         const auto out = [&](Vector3 aPoint) {
-            return (middle + (aPoint - middle).WithY(0).Normalized() * horizonReach).WithY(-2.0f);
+            return (middle + (aPoint - middle).WithY(0).Normalized() * horizonReach).WithY(rim);
         };
         horizon.AddFace({out(a), out(b), b, a}, material, far);
     }
@@ -165,6 +174,27 @@ Geometry Terrain::Horizon() const {
                       aVertex.position.z / recipe.theme.groundTile};
     });
     return horizon;
+}
+
+// A mountain for the skyline: a broad, craggy cone whose upper part lies under snow, the snow line
+// falling a little lower on the taller ones.
+Geometry Terrain::Peak(float aHeight, RandomSource& aRandom, int aSeed) const {
+    const ThemeRecipe& theme = recipe.theme;
+    const float radius = aHeight * aRandom.Float(0.9f, 1.6f);
+    const float shoulder = aRandom.Float(0.5f, 0.75f);
+    Geometry peak = Shapes::Lathe({{radius, 0.0f},
+                                   {radius * shoulder, aHeight * 0.3f},
+                                   {radius * shoulder * 0.55f, aHeight * 0.6f},
+                                   {radius * 0.12f, aHeight * 0.9f},
+                                   {0.0f, aHeight}},
+                                  7);
+    peak.Roughen(radius * 0.1f, aSeed);
+    peak.Finish("Matte", Lerp(theme.rock, theme.sand[theme.sand.size() - 1], aRandom.Float(0.0f, 0.3f)));
+    const float snowLine = aHeight * aRandom.Float(0.45f, 0.6f);
+    peak.ForEachVertex([&](Vertex& aVertex) {
+        if (aVertex.position.y > snowLine) aVertex.color = theme.sand[0];
+    });
+    return peak;
 }
 
 Geometry Terrain::Skyline() const {
@@ -185,6 +215,10 @@ Geometry Terrain::Skyline() const {
             Geometry tower = Shapes::Box({width, height, width * random.Float(0.7f, 1.3f)});
             tower.Finish("Matte", Lerp(recipe.theme.rock, recipe.theme.sand[1], random.Float(0.0f, 0.5f)));
             skyline.Add(tower, Placement(at + Vector3::up * (height * 0.5f - 6.0f), {0.0f, angle, 0.0f}));
+            continue;
+        }
+        if (terrain.skylinePeaks) {
+            skyline.Add(Peak(height, random, i), Placement(at + Vector3::down * 6.0f, {0.0f, angle, 0.0f}));
             continue;
         }
         const float radius = height * random.Float(0.9f, 2.2f);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "bake/kit/Geometry.h"
 #include "bake/tracks/Centreline.h"
 #include "bake/tracks/Roadway.h"
+#include "engine/math/Random.h"
 
 namespace bake {
 
@@ -17,6 +19,8 @@ public:
             std::string aMaterial);
 
     float HeightAt(float anX, float aZ) const;
+    // The tiled area: left, back, right and front.
+    std::array<float, 4> Extent() const { return {left, back, right, front}; }
 
     struct Tile {
         std::string name;
@@ -32,6 +36,7 @@ private:
     Geometry Grid(float aLeft, float aBack, float aSize, float aCell) const;
     Color ColorAt(Vector3 aPoint, Vector3 aNormal) const;
     float Dunes(float anX, float aZ) const;
+    Geometry Peak(float aHeight, RandomSource& aRandom, int aSeed) const;
 
     const Centreline& line;
     const TrackRecipe& recipe;

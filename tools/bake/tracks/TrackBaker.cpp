@@ -11,6 +11,8 @@
 #include "bake/tracks/Placements.h"
 #include "bake/tracks/Roadway.h"
 #include "bake/tracks/Terrain.h"
+#include "bake/tracks/TrackPictures.h"
+#include "bake/tracks/Water.h"
 #include "engine/math/Math.h"
 
 namespace bake {
@@ -32,17 +34,23 @@ TrackRecipe Checked(TrackRecipe aRecipe) {
     if (theme.kerb.empty()) Raise("theme.kerb: give at least one colour");
     if (theme.barrier.size() < 2) Raise("theme.barrier: give the plain colour and at least one paint");
     if (theme.sand.empty()) Raise("theme.sand: give at least one colour");
-    const std::pair<const char*, float> lengths[] = {
-        {"waypointSpacing", aRecipe.waypointSpacing}, {"chunkLength", aRecipe.chunkLength},
-        {"terrain.cell", aRecipe.terrain.cell},       {"terrain.waveLength", aRecipe.terrain.waveLength},
-        {"props.spacing", aRecipe.props.spacing},     {"theme.roadTile", theme.roadTile},
-        {"theme.groundTile", theme.groundTile}};
+    const std::pair<const char*, float> lengths[] = {{"waypointSpacing", aRecipe.waypointSpacing},
+                                                     {"chunkLength", aRecipe.chunkLength},
+                                                     {"terrain.cell", aRecipe.terrain.cell},
+                                                     {"terrain.waveLength", aRecipe.terrain.waveLength},
+                                                     {"terrain.fallWidth", aRecipe.terrain.fallWidth},
+                                                     {"terrain.slope", aRecipe.terrain.slope},
+                                                     {"props.spacing", aRecipe.props.spacing},
+                                                     {"theme.roadTile", theme.roadTile},
+                                                     {"theme.groundTile", theme.groundTile}};
     for (const auto& [key, length] : lengths) {
         if (!(length >= 1.0f)) Raise("{}: give a length of at least 1", key);
     }
     for (const DestructibleRecipe& destructible : aRecipe.destructibles) {
         if (destructible.key.empty()) Raise("destructibles: every group needs a key");
     }
+    if (aRecipe.water.IsPresent() && !(aRecipe.water.level < -2.5f && aRecipe.water.depth > 0.0f))
+        Raise("water: keep the level below -2.5, under the land beside the road, and give it a depth");
     for (const PickupRecipe& pickup : aRecipe.pickups) {
         if (pickup.type.empty()) Raise("pickups: every pickup needs a type");
     }
@@ -76,6 +84,10 @@ void TrackBaker::WriteLook() const {
     Json sky = {{"shader", "Sky"}, {"fog", false}};
     sky["sky"] = WriteJson(TypeOf<SkyLook>(), &theme.sky);
     job.Write(Address("Materials", "Sky") + ".material", sky.dump());
+    if (recipe.water.IsPresent()) {
+        const Json water = {{"shader", "Water"}, {"gloss", recipe.water.gloss}};
+        job.Write(Address("Materials", "Water") + ".material", water.dump());
+    }
 }
 
 ModelNode TrackBaker::Environment() const {
@@ -106,6 +118,7 @@ void TrackBaker::Bake() {
     const Terrain terrain(line, recipe, roadway.Profile(), Address("Materials", "Ground"));
     const Dressing dressing(line, recipe, roadway, terrain);
     const Markers markers(line, recipe, dressing);
+    const WaterSurface water(line, recipe, roadway.Profile(), terrain, Address("Materials", "Water"));
 
     ModelNode root{name + "_Prefab"};
     root.children.push_back(Environment());
@@ -118,6 +131,10 @@ void TrackBaker::Bake() {
         props[ChunkOf(piece.distance, line.Length(), chunks)].Add(piece.geometry);
     for (const Placed& piece : dressing.ArrowBoards())
         flat[ChunkOf(piece.distance, line.Length(), chunks)].Add(piece.geometry);
+    if (recipe.water.IsPresent()) {
+        for (const Placed& glint : water.Glints())
+            flat[ChunkOf(glint.distance, line.Length(), chunks)].Add(glint.geometry);
+    }
     flat[0].Add(roadway.StartLine(0.0f, startLineDepth));
     for (int place = 1; place <= 8; ++place) {
         const auto [distance, across] = markers.GridPlace(place);
@@ -157,6 +174,10 @@ void TrackBaker::Bake() {
                                  .renderer = {{"castShadows", false}, {"farDistance", terrainFarDistance}},
                                  .keys = {{"layer", 0}}});
     }
+    if (recipe.water.IsPresent()) {
+        land.children.push_back(
+            {.name = "Water", .geometry = water.Sheet(), .renderer = {{"castShadows", false}}});
+    }
     land.children.push_back(
         {.name = "Horizon", .geometry = terrain.Horizon(), .renderer = {{"castShadows", false}}});
     land.children.push_back(
@@ -181,6 +202,7 @@ void TrackBaker::Bake() {
         for (ModelNode& node : nodes) root.children.push_back(std::move(node));
     }
     WriteModel(job, "Scenes/" + name, {root});
+    WriteTrackOutline(job, name, line);
 }
 
 }  // namespace bake

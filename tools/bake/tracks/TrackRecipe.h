@@ -46,13 +46,19 @@ struct TerrainRecipe {
     float waveLength = 160.0f;
     float cell = 16.0f;  // near the camera; far away cells are four times as wide
     int seed = 1;
+    // How far the land may fall below the road's bed away from it, over `fallWidth` past the blend, so
+    // that a road along a ridge looks down into the valleys. 0 keeps the land within a few units of it.
+    float fall = 0.0f;
+    float fallWidth = 160.0f;
     float skylineRadius = 1150.0f;
     Vector2 skylineHeight{70.0f, 190.0f};
     int skylineCount = 22;
     bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
+    bool skylinePeaks = false;   // mountains in the rock colour with their tops in the first sand colour
+    float slope = 70.0f;         // over which the land beside the road gives way to the dunes; short is steep
 
-    FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, skylineRadius, skylineHeight, skylineCount,
-           skylineTowers)
+    FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, fall, fallWidth, skylineRadius,
+           skylineHeight, skylineCount, skylineTowers, skylinePeaks, slope)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
@@ -69,12 +75,13 @@ struct JumpRecipe {
 struct LandmarkRecipe {
     float at = 0.0f;
     int side = 1;
-    float offset = 30.0f;  // from the middle of the road
-    float turn = 0.0f;     // about y, on top of facing the road's direction
-    float sink = 0.0f;     // below the ground
+    float offset = 30.0f;   // from the middle of the road
+    float turn = 0.0f;      // about y, on top of facing the road's direction
+    float sink = 0.0f;      // below the ground
+    float clearing = 0.0f;  // when above 0, no prop stands within this of its footprint
     ModelRecipe model;
 
-    FIELDS(LandmarkRecipe, at, side, offset, turn, sink, model)
+    FIELDS(LandmarkRecipe, at, side, offset, turn, sink, clearing, model)
 };
 
 // Props strewn along both sides, each a model from the list chosen by chance.
@@ -88,8 +95,10 @@ struct ScatterRecipe {
     // A row of houses or lamps rather than a scatter: each stands square, its front (+z) to the road.
     bool facing = false;
     int side = 0;  // -1 or 1 for one side only
+    // By the water: how much dry land a model needs behind it, so that houses leave the shore open.
+    float inland = 0.0f;
 
-    FIELDS(ScatterRecipe, models, weights, spacing, offset, scale, seed, facing, side)
+    FIELDS(ScatterRecipe, models, weights, spacing, offset, scale, seed, facing, side, inland)
 };
 
 // Objects that the game breaks, named key + three digits, placed in small groups.
@@ -146,6 +155,37 @@ struct MarkerRecipe {
     FIELDS(MarkerRecipe, name, position, rotation, components)
 };
 
+// A basin of open water: the land within `radius` of `at` ([x, z]) sinks below the surface, and rises
+// again over `fade` beyond it.
+struct BasinRecipe {
+    Vector2 at;
+    float radius = 200.0f;
+    float fade = 60.0f;
+
+    FIELDS(BasinRecipe, at, radius, fade)
+};
+
+// Still water beside the road, for a harbour or a lake: basins where the land drops below a rippling
+// surface at `level`, a quay's width of dry land past the road's embankment, and streaks of light on it.
+// Keep the level below the land that the road's banks settle into (about 2.4 under the road).
+struct WaterRecipe {
+    std::vector<BasinRecipe> basins;  // no water without one
+    float level = -3.6f;
+    float depth = 6.0f;  // of the basins' floor below the surface
+    float shore = 2.0f;  // of dry land past the embankment's foot
+    float bank = 4.0f;   // over which the land falls to the floor
+    Color color{0.04f, 0.1f, 0.2f};
+    float gloss = 0.85f;
+    // Lamplight mirrored on the water, one streak every `glintSpacing` units along the shore; 0 for none.
+    Color glint{1.0f, 0.72f, 0.36f};
+    float glintSpacing = 0.0f;
+    float glintLength = 9.0f;
+
+    bool IsPresent() const { return !basins.empty(); }
+
+    FIELDS(WaterRecipe, basins, level, depth, shore, bank, color, gloss, glint, glintSpacing, glintLength)
+};
+
 struct TrackRecipe {
     // [x, z, height, width, bank]: the middle of the road through a closed loop, the first point on the
     // start line. Bank in degrees, positive leaning towards the right.
@@ -166,9 +206,11 @@ struct TrackRecipe {
     std::vector<OpeningRecipe> openings;
     std::vector<PlacedRecipe> placed;
     std::vector<MarkerRecipe> markers;
+    WaterRecipe water;
 
     FIELDS(TrackRecipe, points, jumps, theme, terrain, landmarks, props, rows, destructibles, pickups,
-           waypointSpacing, chunkLength, propDistance, barrierHeight, tvCameras, openings, placed, markers)
+           waypointSpacing, chunkLength, propDistance, barrierHeight, tvCameras, openings, placed, markers,
+           water)
 };
 
 }  // namespace bake
