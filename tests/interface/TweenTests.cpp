@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "InterfaceFixture.h"
+#include "engine/base/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -242,4 +245,136 @@ TEST(Tweens, AWidgetMovesAndResizesBetweenTwoReferenceWidgets) {
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -50.0f);
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, 200.0f);
     EXPECT_FLOAT_EQ(rect->sizeDelta.y, 100.0f);
+}
+
+TEST(Tweens, EachValueKindMovesItsOwnPropertyAndTurnsFromWhereItStands) {
+    struct Row {
+        const char* kind;
+        std::function<Handle<KTweener>(SceneObject&)> add;
+        std::function<Vector3(SceneObject&)> read;
+        Vector3 half, end;
+    };
+    const auto size = [](SceneObject& anObject) {
+        const Vector2 sizeDelta = anObject.Get<RectTransform>()->sizeDelta;
+        return Vector3{sizeDelta.x, sizeDelta.y, 0.0f};
+    };
+    const std::vector<Row> rows = {
+        {"position",
+         [](SceneObject& anObject) {
+             const Handle<KTweenPosition> tween = anObject.Add<KTweenPosition>();
+             tween->to = {100.0f, -50.0f, 0.0f};
+             return tween;
+         },
+         [](SceneObject& anObject) {
+             const Vector2 anchored = anObject.Get<RectTransform>()->AnchoredPosition();
+             return Vector3{anchored.x, anchored.y, 0.0f};
+         },
+         {50.0f, -25.0f, 0.0f},
+         {100.0f, -50.0f, 0.0f}},
+        {"rotation",
+         [](SceneObject& anObject) {
+             const Handle<KTweenRotation> tween = anObject.Add<KTweenRotation>();
+             tween->to = {0.0f, 0.0f, 90.0f};
+             return tween;
+         },
+         [](SceneObject& anObject) { return anObject.LocalEulerAngles(); },
+         {0.0f, 0.0f, 45.0f},
+         {0.0f, 0.0f, 90.0f}},
+        {"scale",
+         [](SceneObject& anObject) {
+             const Handle<KTweenScale> tween = anObject.Add<KTweenScale>();
+             tween->to = {3.0f, 3.0f, 3.0f};
+             return tween;
+         },
+         [](SceneObject& anObject) { return anObject.LocalScale(); },
+         {2.0f, 2.0f, 2.0f},
+         {3.0f, 3.0f, 3.0f}},
+        {"size",
+         [](SceneObject& anObject) {
+             const Handle<KTweenSize> tween = anObject.Add<KTweenSize>();
+             tween->to = {300.0f, 200.0f};
+             return tween;
+         },
+         size,
+         {200.0f, 150.0f, 0.0f},
+         {300.0f, 200.0f, 0.0f}},
+        // One side moves and the other keeps the widget's own 40 x 30.
+        {"width",
+         [](SceneObject& anObject) {
+             const Handle<KTweenWidth> tween = anObject.Add<KTweenWidth>();
+             tween->to = 300.0f;
+             return tween;
+         },
+         size,
+         {200.0f, 30.0f, 0.0f},
+         {300.0f, 30.0f, 0.0f}},
+        {"height",
+         [](SceneObject& anObject) {
+             const Handle<KTweenHeight> tween = anObject.Add<KTweenHeight>();
+             tween->to = 300.0f;
+             return tween;
+         },
+         size,
+         {40.0f, 200.0f, 0.0f},
+         {40.0f, 300.0f, 0.0f}},
+        // Red and green fade to black while the image keeps its own half alpha.
+        {"colour",
+         [](SceneObject& anObject) {
+             const Handle<KTweenColor> tween = anObject.Add<KTweenColor>();
+             tween->to = Color::black;
+             return tween;
+         },
+         [](SceneObject& anObject) {
+             const Color color = anObject.Get<UiImage>()->color;
+             return Vector3{color.r, color.g, color.a};
+         },
+         {0.5f, 0.5f, 0.5f},
+         {0.0f, 0.0f, 0.5f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        InterfaceFixture ui;
+        const Handle<SceneObject> object = SceneObject::Create("Widget", ui.canvasObject.Get());
+        const Handle<RectTransform> rect = object->Add<RectTransform>();
+        rect->SetAnchoredPosition({10.0f, 20.0f});
+        rect->sizeDelta = {40.0f, 30.0f};
+        object->Add<UiImage>()->color = Color::white.WithAlpha(0.5f);
+        object->SetActive(false);
+        const Handle<KTweener> tween = row.add(*object);
+        object->SetActive(true);
+
+        tween->Sample(0.5f);
+        const Vector3 half = row.read(*object);
+        EXPECT_NEAR(half.x, row.half.x, 1e-4f);
+        EXPECT_NEAR(half.y, row.half.y, 1e-4f);
+        EXPECT_NEAR(half.z, row.half.z, 1e-4f);
+        // Playing on starts the motion from the value shown, so the start of the curve stays put.
+        tween->Play();
+        tween->Sample(0.0f);
+        EXPECT_NEAR(row.read(*object).x, row.half.x, 1e-4f);
+        tween->Sample(2.0f);
+        const Vector3 end = row.read(*object);
+        EXPECT_NEAR(end.x, row.end.x, 1e-4f);
+        EXPECT_NEAR(end.y, row.end.y, 1e-4f);
+        EXPECT_NEAR(end.z, row.end.z, 1e-4f);
+    }
+}
+
+TEST(Tweens, AuthoredTweensKeepTheTimingFieldsAheadOfTheirKindsOwn) {
+    const auto names = [](const TypeInfo& aType) {
+        std::vector<std::string> result;
+        for (const FieldInfo& field : aType.fields) result.emplace_back(field.name);
+        return result;
+    };
+    const std::vector<std::string> timing = names(TypeOf<KTweener>());
+    ASSERT_FALSE(timing.empty());
+    const auto expect = [&](const TypeInfo& aType, std::vector<std::string> anOwn) {
+        std::vector<std::string> expected = timing;
+        expected.insert(expected.end(), anOwn.begin(), anOwn.end());
+        EXPECT_EQ(names(aType), expected);
+    };
+    expect(TypeOf<KTweenAlpha>(), {"from", "to", "includeChildren"});
+    expect(TypeOf<KTweenPosition>(), {"from", "to", "relativeToObject"});
+    expect(TypeOf<KTweenHeight>(), {"from", "to"});
+    expect(TypeOf<KTweenFOV>(), {"from", "to"});
 }
