@@ -198,6 +198,10 @@ TEST(Tweens, ACameraFliesBetweenTwoReferenceCamerasTakingTheirLenses) {
     const Handle<SceneObject> start = camera("Start", {0.0f, 0.0f, 0.0f}, 60.0f, Color::black);
     const Handle<SceneObject> end = camera("End", {8.0f, 4.0f, 0.0f}, 30.0f, Color::white);
     const Handle<SceneObject> flying = camera("Flying", {100.0f, 0.0f, 0.0f}, 90.0f, Color::red);
+    start->Get<Camera>()->nearPlane = 0.1f;
+    start->Get<Camera>()->farPlane = 1000.0f;
+    end->Get<Camera>()->nearPlane = 0.5f;
+    end->Get<Camera>()->farPlane = 2000.0f;
     flying->SetActive(false);
     const Handle<KTweenTransformCamera> flight = flying->Add<KTweenTransformCamera>();
     flight->from = start;
@@ -209,6 +213,8 @@ TEST(Tweens, ACameraFliesBetweenTwoReferenceCamerasTakingTheirLenses) {
     const Handle<Camera> lens = flying->Get<Camera>();
     EXPECT_FLOAT_EQ(lens->fieldOfView, 45.0f);
     EXPECT_FLOAT_EQ(lens->background.g, 0.5f);
+    EXPECT_FLOAT_EQ(lens->nearPlane, 0.3f);
+    EXPECT_FLOAT_EQ(lens->farPlane, 1500.0f);
     RunFrames(8, eighth);
     EXPECT_TRUE(Near(flying->Position(), {8.0f, 4.0f, 0.0f}));
     EXPECT_FALSE(flight->IsEnabled());
@@ -233,6 +239,7 @@ TEST(Tweens, AWidgetMovesAndResizesBetweenTwoReferenceWidgets) {
     };
     const Handle<SceneObject> here = widget("Here", {0.0f, 0.0f}, {100.0f, 50.0f});
     const Handle<SceneObject> there = widget("There", {200.0f, -100.0f}, {300.0f, 150.0f});
+    there->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     const Handle<SceneObject> moving = widget("Moving", {0.0f, 0.0f}, {10.0f, 10.0f});
     moving->SetActive(false);
     const Handle<KTweenTransform> slide = moving->Add<KTweenTransform>();
@@ -245,6 +252,7 @@ TEST(Tweens, AWidgetMovesAndResizesBetweenTwoReferenceWidgets) {
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -50.0f);
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, 200.0f);
     EXPECT_FLOAT_EQ(rect->sizeDelta.y, 100.0f);
+    EXPECT_NEAR(moving->LocalEulerAngles().z, 45.0f, 1e-3f);
 }
 
 TEST(Tweens, EachValueKindMovesItsOwnPropertyAndTurnsFromWhereItStands) {

@@ -62,10 +62,7 @@ void KTweenTransform::SetValue() {
 }
 
 void KTweenTransform::ChangeValue(float aFactor) {
-    value.position = TweenBetween(startPose.position, endPose.position, aFactor);
-    value.rotation = TweenBetween(startPose.rotation, endPose.rotation, aFactor);
-    value.scale = TweenBetween(startPose.scale, endPose.scale, aFactor);
-    value.size = TweenBetween(startPose.size, endPose.size, aFactor);
+    value = TweenBetweenFields(startPose, endPose, aFactor);
     ObjectType();
 }
 
@@ -114,10 +111,7 @@ void KTweenTransformCamera::SetValue() {
 }
 
 void KTweenTransformCamera::ChangeValue(float aFactor) {
-    valueCam.background = TweenBetween(startLens.background, endLens.background, aFactor);
-    valueCam.fieldOfView = TweenBetween(startLens.fieldOfView, endLens.fieldOfView, aFactor);
-    valueCam.farPlane = TweenBetween(startLens.farPlane, endLens.farPlane, aFactor);
-    valueCam.nearPlane = TweenBetween(startLens.nearPlane, endLens.nearPlane, aFactor);
+    valueCam = TweenBetweenFields(startLens, endLens, aFactor);
     KTweenTransform::ChangeValue(aFactor);
 }
 

@@ -38,6 +38,7 @@ public:
     struct Pose {
         Vector3 position, rotation, scale = Vector3::one;
         Vector2 size;
+        FIELDS(Pose, position, rotation, scale, size)  // moved field by field
     };
 
     Handle<SceneObject> from, to;
@@ -66,6 +67,7 @@ public:
     struct Lens {
         Color background = Color::black;
         float fieldOfView = 60.0f, farPlane = 3000.0f, nearPlane = 0.3f;
+        FIELDS(Lens, background, fieldOfView, farPlane, nearPlane)  // moved field by field
     };
 
     Lens fromLens, toLens, valueCam;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "interface/tweens/KTweener.h"
 
@@ -9,6 +11,17 @@
 template <class T>
 T TweenBetween(const T& aStart, const T& anEnd, float aFactor) {
     return aStart + (anEnd - aStart) * std::clamp(aFactor, 0.0f, 1.0f);
+}
+
+// The same for a record with a field table, such as a whole pose or a camera's lens, field by field.
+template <class Record>
+Record TweenBetweenFields(const Record& aStart, const Record& anEnd, float aFactor) {
+    Record result = aStart;
+    using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Fields>([&](auto aField) {
+        result.*aField.pointer = TweenBetween(aStart.*aField.pointer, anEnd.*aField.pointer, aFactor);
+    });
+    return result;
 }
 
 // The common body of the tweens that move one value of their object from `from` to `to`. A kind keeps its
