@@ -36,6 +36,15 @@ struct Tweened {
     Handle<UiImage> image;
     Handle<KTweenAlpha> alpha;
 };
+// Adds a tween of the kind heading for `aTo` from its default start.
+template <class Kind, class Value>
+std::function<Handle<KTweener>(SceneObject&)> Adds(Value aTo) {
+    return [aTo](SceneObject& anObject) {
+        const Handle<Kind> tween = anObject.Add<Kind>();
+        tween->to = aTo;
+        return tween;
+    };
+}
 }  // namespace
 
 TEST(Tweens, APassPlayedOnceEndsAtItsEndValueAndDisablesItself) {
@@ -268,11 +277,7 @@ TEST(Tweens, EachValueKindMovesItsOwnPropertyAndTurnsFromWhereItStands) {
     };
     const std::vector<Row> rows = {
         {"position",
-         [](SceneObject& anObject) {
-             const Handle<KTweenPosition> tween = anObject.Add<KTweenPosition>();
-             tween->to = {100.0f, -50.0f, 0.0f};
-             return tween;
-         },
+         Adds<KTweenPosition>(Vector3{100.0f, -50.0f, 0.0f}),
          [](SceneObject& anObject) {
              const Vector2 anchored = anObject.Get<RectTransform>()->AnchoredPosition();
              return Vector3{anchored.x, anchored.y, 0.0f};
@@ -280,58 +285,26 @@ TEST(Tweens, EachValueKindMovesItsOwnPropertyAndTurnsFromWhereItStands) {
          {50.0f, -25.0f, 0.0f},
          {100.0f, -50.0f, 0.0f}},
         {"rotation",
-         [](SceneObject& anObject) {
-             const Handle<KTweenRotation> tween = anObject.Add<KTweenRotation>();
-             tween->to = {0.0f, 0.0f, 90.0f};
-             return tween;
-         },
+         Adds<KTweenRotation>(Vector3{0.0f, 0.0f, 90.0f}),
          [](SceneObject& anObject) { return anObject.LocalEulerAngles(); },
          {0.0f, 0.0f, 45.0f},
          {0.0f, 0.0f, 90.0f}},
         {"scale",
-         [](SceneObject& anObject) {
-             const Handle<KTweenScale> tween = anObject.Add<KTweenScale>();
-             tween->to = {3.0f, 3.0f, 3.0f};
-             return tween;
-         },
+         Adds<KTweenScale>(Vector3{3.0f, 3.0f, 3.0f}),
          [](SceneObject& anObject) { return anObject.LocalScale(); },
          {2.0f, 2.0f, 2.0f},
          {3.0f, 3.0f, 3.0f}},
         {"size",
-         [](SceneObject& anObject) {
-             const Handle<KTweenSize> tween = anObject.Add<KTweenSize>();
-             tween->to = {300.0f, 200.0f};
-             return tween;
-         },
+         Adds<KTweenSize>(Vector2{300.0f, 200.0f}),
          size,
          {200.0f, 150.0f, 0.0f},
          {300.0f, 200.0f, 0.0f}},
         // One side moves and the other keeps the widget's own 40 x 30.
-        {"width",
-         [](SceneObject& anObject) {
-             const Handle<KTweenWidth> tween = anObject.Add<KTweenWidth>();
-             tween->to = 300.0f;
-             return tween;
-         },
-         size,
-         {200.0f, 30.0f, 0.0f},
-         {300.0f, 30.0f, 0.0f}},
-        {"height",
-         [](SceneObject& anObject) {
-             const Handle<KTweenHeight> tween = anObject.Add<KTweenHeight>();
-             tween->to = 300.0f;
-             return tween;
-         },
-         size,
-         {40.0f, 200.0f, 0.0f},
-         {40.0f, 300.0f, 0.0f}},
+        {"width", Adds<KTweenWidth>(300.0f), size, {200.0f, 30.0f, 0.0f}, {300.0f, 30.0f, 0.0f}},
+        {"height", Adds<KTweenHeight>(300.0f), size, {40.0f, 200.0f, 0.0f}, {40.0f, 300.0f, 0.0f}},
         // Red and green fade to black while the image keeps its own half alpha.
         {"colour",
-         [](SceneObject& anObject) {
-             const Handle<KTweenColor> tween = anObject.Add<KTweenColor>();
-             tween->to = Color::black;
-             return tween;
-         },
+         Adds<KTweenColor>(Color::black),
          [](SceneObject& anObject) {
              const Color color = anObject.Get<UiImage>()->color;
              return Vector3{color.r, color.g, color.a};
@@ -352,19 +325,13 @@ TEST(Tweens, EachValueKindMovesItsOwnPropertyAndTurnsFromWhereItStands) {
         object->SetActive(true);
 
         tween->Sample(0.5f);
-        const Vector3 half = row.read(*object);
-        EXPECT_NEAR(half.x, row.half.x, 1e-4f);
-        EXPECT_NEAR(half.y, row.half.y, 1e-4f);
-        EXPECT_NEAR(half.z, row.half.z, 1e-4f);
+        EXPECT_TRUE(Near(row.read(*object), row.half));
         // Playing on starts the motion from the value shown, so the start of the curve stays put.
         tween->Play();
         tween->Sample(0.0f);
-        EXPECT_NEAR(row.read(*object).x, row.half.x, 1e-4f);
+        EXPECT_TRUE(Near(row.read(*object), row.half));
         tween->Sample(2.0f);
-        const Vector3 end = row.read(*object);
-        EXPECT_NEAR(end.x, row.end.x, 1e-4f);
-        EXPECT_NEAR(end.y, row.end.y, 1e-4f);
-        EXPECT_NEAR(end.z, row.end.z, 1e-4f);
+        EXPECT_TRUE(Near(row.read(*object), row.end));
     }
 }
 
