@@ -6,6 +6,7 @@
 #include "challenges/finale/Challenge37Script.h"
 #include "engine/base/Enums.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "interface/Interface.h"
@@ -21,6 +22,8 @@ constexpr float sharpTurn = 0.35f;  // the cosine below which it brakes into a t
 constexpr float fireCosine = 0.97f;
 constexpr float reached = 9.0f;  // a path point counts as passed this near
 constexpr float leaveResultsAfter = 3.0f;
+constexpr float brakeAbove = 18.0f;  // units a second
+constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that no round is wasted
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -56,7 +59,7 @@ void FinaleBot::Release() {
     Set(Key::Left, false, left);
     Set(Key::Right, false, right);
     Set(Key::Down, false, brake);
-    Set(Key::Space, false, fire);
+    Shoot(false);
     Set(Key::Escape, false, cancel);
 }
 
@@ -69,7 +72,19 @@ void FinaleBot::SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt
     Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
     Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
     const bool tooNear = aStopAt > 0.0f && FlatDistance(car.Position(), aim) < aStopAt;
-    Set(Key::Down, ahead < sharpTurn || tooNear, brake);
+    // Brakes only with speed to lose: a car that stands cannot turn.
+    const bool fast = Speed() > brakeAbove;
+    Set(Key::Down, fast && (ahead < sharpTurn || tooNear), brake);
+}
+
+float FinaleBot::Speed() const {
+    const Handle<RigidBody>& body = Vehicles::currentVehicle->rigidBody;
+    return body ? body->Velocity().Length() : 0.0f;
+}
+
+void FinaleBot::Shoot(bool aState) {
+    Set(Key::Space, aState, fire);
+    Set(Key::E, aState, secondary);
 }
 
 void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath) {
@@ -77,7 +92,7 @@ void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>
     while (pathStep + 1 < aPath.size() && FlatDistance(at, aFrame.TransformPoint(aPath[pathStep])) < reached)
         ++pathStep;
     SteerTo(aFrame, aPath[std::min(pathStep, aPath.size() - 1)]);
-    Set(Key::Space, false, fire);
+    Shoot(false);
 }
 
 void FinaleBot::ChaseGenerators() {
@@ -87,16 +102,16 @@ void FinaleBot::ChaseGenerators() {
     for (const Handle<SceneObject>& generator : finale.set.generators) {
         if (!generator) continue;
         const Vector3 local = crawler.InverseTransformPoint(generator->Position());
-        SteerTo(crawler, {local.x, 0.0f, local.z + 32.0f}, 0.0f);
         const SceneObject& car = Vehicles::currentVehicle->Object();
-        const Vector3 toTarget = Flat(generator->Position() - car.Position());
         const float distance = FlatDistance(car.Position(), generator->Position());
-        Set(Key::Space, Dot(toTarget, Flat(car.Forward())) > fireCosine, fire);
-        // Hang back rather than ram the machine.
-        if (distance < 26.0f) Set(Key::Down, true, brake);
+        // Line up well behind it, then close in with the guns on it; hang back rather than ram the machine.
+        SteerTo(crawler, {local.x, 0.0f, local.z + (distance > 60.0f ? 40.0f : 0.0f)}, 0.0f);
+        const Vector3 toTarget = Flat(generator->Position() - car.Position());
+        Shoot(Dot(toTarget, Flat(car.Forward())) > fireCosine && distance < gunRange);
+        if (distance < 28.0f) Set(Key::Down, true, brake);
         return;
     }
-    Set(Key::Space, false, fire);
+    Shoot(false);
 }
 
 void FinaleBot::FightBoss() {
@@ -111,7 +126,7 @@ void FinaleBot::FightBoss() {
     // Once in place, turn on the spot to face the core.
     if (FlatDistance(car.Position(), top.TransformPoint({core.x, 30.0f, core.z - 36.0f})) < 8.0f)
         SteerTo(top, core, 100.0f);
-    Set(Key::Space, facing, fire);
+    Shoot(facing);
 }
 
 void FinaleBot::LeaveResults() {
@@ -161,7 +176,7 @@ void FinaleBot::Drive() {
             Set(Key::Left, false, left);
             Set(Key::Right, false, right);
             Set(Key::Down, false, brake);
-            Set(Key::Space, false, fire);
+            Shoot(false);
             break;
     }
 }

@@ -34,13 +34,16 @@ private:
     void SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt = 0.0f);
     // Follows a path of the crawler's space, point by point, from the first one still ahead.
     void FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath);
+    float Speed() const;
+    // Both guns, as long as the target stays in the sights.
+    void Shoot(bool aState);
     void ChaseGenerators();
     void FightBoss();
     void LeaveResults();
     void NoteState();
 
     RaceBot raceBot;
-    bool left = false, right = false, brake = false, fire = false, cancel = false;
+    bool left = false, right = false, brake = false, fire = false, secondary = false, cancel = false;
     size_t pathStep = 0;
     int lastState = -1;
     float resultsSeconds = 0.0f;
