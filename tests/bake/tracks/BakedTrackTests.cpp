@@ -66,6 +66,30 @@ TEST_P(BakedTrack, WallsInTheRoadOnBothSidesAllRoundTheLap) {
     }
 }
 
+// A car must be able to drive through every pickup, the hidden packages too: no wall stands between one and
+// the nearest point of the driving line, and road lies under it.
+TEST_P(BakedTrack, EveryPickupCanBeDrivenThrough) {
+    const Handle<SceneObject> root = waypoints->Parent();
+    int pickups = 0;
+    for (const Handle<SceneObject>& child : root->Children()) {
+        if (!child->Name().starts_with("Pickup")) continue;
+        ++pickups;
+        const Vector3 at = child->Position();
+        Vector3 nearest = waypoints->Child(0)->Position();
+        for (int i = 0; i < waypoints->ChildCount(); ++i) {
+            const Vector3 point = waypoints->Child(i)->Position();
+            if (Distance(point, at) < Distance(nearest, at)) nearest = point;
+        }
+        const Vector3 from = nearest + Vector3::up * 1.5f, to = at + Vector3::up * 0.5f;
+        const RayHit wall = Physics::RayCast({from, (to - from).Normalized()}, Distance(from, to));
+        EXPECT_FALSE(wall && wall.object->Name().find("InvisibleWall") != std::string::npos)
+            << child->Name() << " lies beyond a wall";
+        const RayHit under = Physics::RayCast({at + Vector3::up * 0.5f, Vector3::down}, 6.0f, ground);
+        EXPECT_TRUE(under) << child->Name() << " has no ground below";
+    }
+    EXPECT_GE(pickups, 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, BakedTrack,
                          testing::Values("Track1", "Track2", "Track3", "Track4", "Track5", "Track6", "Track7",
                                          "Track8", "Track9", "Track10", "Track11", "Track12"));
