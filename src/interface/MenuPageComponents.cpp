@@ -12,6 +12,7 @@
 #include "interface/garage/UpgradeSelectPanelScript.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
 #include "interface/garage/WeaponDragDrop.h"
+#include "interface/garage/WeaponPickUp.h"
 #include "interface/garage/WeaponSelectPanelScript.h"
 #include "interface/garage/WeaponSlotPicker.h"
 #include "interface/options/OptionsPanelScript.h"
@@ -44,7 +45,7 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::Add<WeaponSelectPanelScript>();
     ComponentRegistry::AddHandler("OnBackClick", &WeaponSelectPanelScript::OnBackClick);
     ComponentRegistry::Add<MyWeaponButton, WeaponButtonScript, WeaponDragIconScript,
-                           WeaponDropLocationIconScript>();
+                           WeaponDropLocationIconScript, Weapon3DButtonScript>();
     ComponentRegistry::AddHandler("OnNextClick", &MyWeaponButton::OnNextClick);
     ComponentRegistry::AddHandler("OnBackClick", &MyWeaponButton::OnBackClick);
     ComponentRegistry::AddHandler("OnBuyClick", &MyWeaponButton::OnBuyClick);

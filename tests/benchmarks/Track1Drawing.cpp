@@ -2,7 +2,8 @@
 // lowest settings (no shadows, one lamp, no smoothing) and on the engine's defaults (hard and soft shadows,
 // four lamps, smoothing). The frames go to an offscreen target and are never read back. Each frame looks from
 // behind the leading car at one of four places round the lap, with the other seven strung out ahead of it as
-// in a race.
+// in a race. Another track can be drawn the same way by giving its scene's name, such as "Track7", after
+// the benchmark's own flags.
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Error.h"
@@ -27,6 +28,7 @@ struct Settings {
     Quality::Shadows shadows;
     int pixelLights;
     bool antiAliasing;
+    std::string track;
 };
 
 Handle<SceneObject> Place(const std::string& anAddress) {
@@ -62,7 +64,7 @@ void DrawTrack(benchmark::State& aState, Settings aSettings) {
     Quality::pixelLightCount = aSettings.pixelLights;
     Quality::antiAliasing = aSettings.antiAliasing;
 
-    Place("Scenes/Track1");
+    Place("Scenes/" + aSettings.track);
     std::vector<Handle<SceneObject>> field;
     for (int i = 0; i < cars; ++i) field.push_back(Place("Prefabs/Vehicles/Cars/A7_Prefab"));
     const Handle<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
@@ -93,12 +95,14 @@ int main(int aCount, char** anArguments) {
     Screen::SetResolution(1280, 720, false);
     Window::OpenOffscreen();
     Graphics::drawsEveryFrame = false;
-    benchmark::RegisterBenchmark("Track1/Lowest", DrawTrack, Settings{Quality::Shadows::Off, 1, false})
+    const std::string track = aCount > 1 ? anArguments[1] : "Track1";
+    benchmark::RegisterBenchmark((track + "/Lowest").c_str(), DrawTrack,
+                                 Settings{Quality::Shadows::Off, 1, false, track})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(4.0);
-    benchmark::RegisterBenchmark("Track1/Defaults", DrawTrack,
-                                 Settings{Quality::Shadows::HardAndSoft, 4, true})
+    benchmark::RegisterBenchmark((track + "/Defaults").c_str(), DrawTrack,
+                                 Settings{Quality::Shadows::HardAndSoft, 4, true, track})
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(4.0);

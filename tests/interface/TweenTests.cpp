@@ -1,7 +1,10 @@
 #include "InterfaceFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "interface/Interface.h"
 #include "interface/tweens/KTweenKinds.h"
+#include "interface/tweens/KTweenTransforms.h"
 #include "support/TestSupport.h"
 
 // Tweens step in unscaled frame time; every frame here is an eighth of a second of the injected clock, which
@@ -156,4 +159,87 @@ TEST(Tweens, StopKTweensResetsAndDisablesEveryTweenBelow) {
     EXPECT_TRUE(t.alpha->IsEnabled());
     EXPECT_FLOAT_EQ(t.image->color.a, 0.0f);
     EXPECT_TRUE(Near(t.object->LocalScale(), Vector3::one));
+}
+
+TEST(Tweens, AFieldOfViewTweenNeedsACameraOnItsObject) {
+    InterfaceFixture ui;
+    LogCapture log;
+    const Handle<SceneObject> lens = SceneObject::Create("Lens");
+    const Handle<Camera> camera = lens->Add<Camera>();
+    const Handle<KTweenFOV> zoom = lens->Add<KTweenFOV>();
+    zoom->from = 50.0f;
+    zoom->to = 20.0f;
+    zoom->SetEnabled(false);
+    zoom->SetEnabled(true);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
+    RunFrames(4, eighth);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 35.0f);
+
+    const Handle<KTweenFOV> bare = SceneObject::Create("Bare")->Add<KTweenFOV>();
+    RunFrames(2, eighth);
+    EXPECT_TRUE(log.Has("Bare is missing a Camera, Tween requires Camera component to do it's job."));
+    EXPECT_FALSE(bare->hasCamera);
+}
+
+TEST(Tweens, ACameraFliesBetweenTwoReferenceCamerasTakingTheirLenses) {
+    InterfaceFixture ui;
+    LogCapture log;
+    const auto camera = [](const char* aName, Vector3 aPosition, float aFieldOfView, Color aBackground) {
+        const Handle<SceneObject> object = SceneObject::Create(aName);
+        object->SetPosition(aPosition);
+        const Handle<Camera> lens = object->Add<Camera>();
+        lens->fieldOfView = aFieldOfView;
+        lens->background = aBackground;
+        return object;
+    };
+    const Handle<SceneObject> start = camera("Start", {0.0f, 0.0f, 0.0f}, 60.0f, Color::black);
+    const Handle<SceneObject> end = camera("End", {8.0f, 4.0f, 0.0f}, 30.0f, Color::white);
+    const Handle<SceneObject> flying = camera("Flying", {100.0f, 0.0f, 0.0f}, 90.0f, Color::red);
+    flying->SetActive(false);
+    const Handle<KTweenTransformCamera> flight = flying->Add<KTweenTransformCamera>();
+    flight->from = start;
+    flight->to = end;
+    flying->SetActive(true);
+    EXPECT_TRUE(Near(flying->Position(), {0.0f, 0.0f, 0.0f}));
+    RunFrames(4, eighth);
+    EXPECT_TRUE(Near(flying->Position(), {4.0f, 2.0f, 0.0f}));
+    const Handle<Camera> lens = flying->Get<Camera>();
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 45.0f);
+    EXPECT_FLOAT_EQ(lens->background.g, 0.5f);
+    RunFrames(8, eighth);
+    EXPECT_TRUE(Near(flying->Position(), {8.0f, 4.0f, 0.0f}));
+    EXPECT_FALSE(flight->IsEnabled());
+
+    // A reference without a camera lends only its pose; its lens is the flying camera's own.
+    const Handle<SceneObject> marker = SceneObject::Create("Marker");
+    const Handle<KTweenTransformCamera> second = flying->Add<KTweenTransformCamera>();
+    second->to = marker;
+    second->SetEnabled(false);
+    second->SetEnabled(true);
+    EXPECT_TRUE(log.Has("Camera missing on Marker"));
+}
+
+TEST(Tweens, AWidgetMovesAndResizesBetweenTwoReferenceWidgets) {
+    InterfaceFixture ui;
+    const auto widget = [&](const char* aName, Vector2 aPosition, Vector2 aSize) {
+        const Handle<SceneObject> object = SceneObject::Create(aName, ui.canvasObject.Get());
+        const Handle<RectTransform> rect = object->Add<RectTransform>();
+        rect->SetAnchoredPosition(aPosition);
+        rect->sizeDelta = aSize;
+        return object;
+    };
+    const Handle<SceneObject> here = widget("Here", {0.0f, 0.0f}, {100.0f, 50.0f});
+    const Handle<SceneObject> there = widget("There", {200.0f, -100.0f}, {300.0f, 150.0f});
+    const Handle<SceneObject> moving = widget("Moving", {0.0f, 0.0f}, {10.0f, 10.0f});
+    moving->SetActive(false);
+    const Handle<KTweenTransform> slide = moving->Add<KTweenTransform>();
+    slide->from = here;
+    slide->to = there;
+    moving->SetActive(true);
+    RunFrames(4, eighth);
+    const Handle<RectTransform> rect = moving->Get<RectTransform>();
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta.x, 200.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta.y, 100.0f);
 }

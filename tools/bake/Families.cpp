@@ -27,7 +27,7 @@ std::vector<Family> AllFamilies() {
         {"sounds", PlanSounds, CodeVersion({"sounds", "recipe"})},
         {"sprites", PlanSprites, CodeVersion({"sprites"})},
         {"textures", PlanTextures, CodeVersion({"textures", "recipe"})},
-        {"tracks", PlanTracks, CodeVersion({"tracks", "kit", "textures", "recipe"})},
+        {"tracks", PlanTracks, CodeVersion({"tracks", "kit", "textures", "recipe", "sprites"})},
         {"vehicles", PlanVehicles, CodeVersion({"vehicles", "kit", "recipe", "studio", "sprites"})},
     };
 }

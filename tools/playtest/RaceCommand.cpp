@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/User.h"
 #include "foundation/profile/UserVehicles.h"
+#include "playtest/FinaleBot.h"
 #include "playtest/RaceBot.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
@@ -130,6 +131,10 @@ int RunRace(const RaceOptions& anOptions) {
 
     session.ForgetFrameTimes();
     RaceBot bot;
+    // The finale is a script of its own, and goes on past its victory to the credits and the garage.
+    const bool finale = Challenges::currentChallengeData.IsFinale();
+    FinaleBot finaleBot;
+    const int moneyBefore = User::progress.money;
     RecoveryTally recoveries;
     const Clock::time_point raceStart = Clock::now();
     double simSeconds = 0.0;
@@ -139,7 +144,9 @@ int RunRace(const RaceOptions& anOptions) {
     std::vector<RaceOptions::Shot> shots = anOptions.shots;
     std::ranges::sort(shots, {}, &RaceOptions::Shot::seconds);
     while (stood && simSeconds < anOptions.seconds && !Application::QuitRequested()) {
-        if (Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown) break;
+        const bool decided =
+            Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown;
+        if (finale ? finaleBot.Done() || (decided && !finaleBot.PlaysOn()) : decided) break;
         if (Since(raceStart) > watchdogGrace + watchdogFactor * anOptions.seconds) {
             timedOut = true;
             fmt::print(stderr, "playtest: the watchdog stopped the run at {:.1f} simulated seconds\n",
@@ -148,13 +155,17 @@ int RunRace(const RaceOptions& anOptions) {
         }
         while (nextShot < shots.size() && shots[nextShot].seconds <= simSeconds)
             Graphics::SaveScreenshot(shots[nextShot++].file);
-        bot.Drive();
+        if (finale)
+            finaleBot.Drive();
+        else
+            bot.Drive();
         session.Step(Session::frameTime);
         recoveries.Note();
         simSeconds += Session::frameTime;
         ++frames;
     }
     bot.Release();
+    finaleBot.Release();
     const double wallSeconds = Since(raceStart);
 
     const std::vector<std::string> missing = session.MissingResources();
@@ -174,6 +185,12 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("recoveriesByCar", recoveries.ByCar());
     // The race record counts the start as the first lap.
     report.Add("laps", Vehicles::currentVehicle ? std::max(Vehicles::currentVehicle->race.lap - 1, 0) : 0);
+    if (finale) {
+        report.Add("finaleStates", finaleBot.States());
+        report.Add("finaleDeaths", finaleBot.Deaths());
+        report.Add("backInGarage", finaleBot.Done() ? 1 : 0);
+        report.Add("moneyGained", User::progress.money - moneyBefore);
+    }
     report.Add("errors", session.Errors());
     report.Add("stateHash", fmt::format("{:016x}", Scene::StateHash()));
     report.Add("missing", static_cast<int>(missing.size()));

@@ -43,7 +43,7 @@ void BossTurretScript::OnEnable() {
 Handle<SceneObject> BossTurretScript::AttachEffect(const char* aResource, const Handle<SceneObject>& aPoint,
                                                    float aScale) {
     if (!aPoint) return {};
-    const Handle<SceneObject> resource = Resources::LoadObject(aResource);
+    const Handle<SceneObject> resource = Resources::LoadObject(std::string("Prefabs/") + aResource);
     if (!resource) return {};
     const Handle<SceneObject> effect = resource->Instantiate(aPoint.Get());
     effect->SetLocalPosition({});

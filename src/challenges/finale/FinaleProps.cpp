@@ -10,6 +10,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "vehicles/CarScript.h"
@@ -79,6 +80,8 @@ void DoorOpenScript::OnFrame() {
 
 void HatchOpenScript::OnCreate() {
     const Handle<MeshCollider> own = Object().Add<MeshCollider>();
+    // The hatch's own shape is what the cars drive up.
+    if (const Handle<MeshRenderer> shape = Object().Get<MeshRenderer>()) own->SetMesh(shape->mesh);
     own->SetConvex(true);
     collider = own;
     if (const Handle<SceneObject> crawlerObject = Scene::Find("Crawler_Prefab")) {
@@ -124,10 +127,13 @@ void HatchOpenScript::OnFrame() {
 }
 
 std::vector<Handle<Collider>> HatchOpenScript::GroundColliders() const {
-    if (const Handle<CarScript> car = carScript->Object().Get<CarScript>()) return car->wheelColliderList;
-    // The horse and any other vehicle without wheel rays.
+    // The horse and any other vehicle without wheel rays has an empty list.
+    if (const Handle<CarScript> car = carScript->Object().Get<CarScript>())
+        if (!car->wheelColliderList.empty()) return car->wheelColliderList;
     const SceneObject& body = carScript->Object();
-    const RayHit hit = Physics::RayCast(Ray(body.Position(), Vector3::down), groundRayLength, MaskOf(0));
+    // From a little above, since the body's origin may sit at its feet.
+    const RayHit hit = Physics::RayCast(Ray(body.Position() + Vector3::up, Vector3::down),
+                                        groundRayLength + 1.0f, MaskOf(0));
     return {hit.collider};
 }
 

@@ -46,7 +46,7 @@ void SmallTurretScript::Initialize() {
     targetPosition = {};
     if (fireDummy && !muzzleFlash) {
         if (const Handle<SceneObject> flash =
-                Resources::LoadObject("Effects/MuzzleFlashes/SmallTurretMuzzleFlash_Prefab")) {
+                Resources::LoadObject("Prefabs/Effects/MuzzleFlashes/SmallTurretMuzzleFlash_Prefab")) {
             muzzleFlash = flash->Instantiate(fireDummy.Get());
             muzzleFlash->SetLocalPosition({});
             muzzleFlash->SetLocalRotation(Quaternion{});

@@ -1,8 +1,10 @@
 #include "foundation/developer/DeveloperKeys.h"
 
+#include "challenges/Achievements.h"
 #include "engine/input/Input.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
+#include "interface/achievements/AchievementPanelScript.h"
 
 bool DeveloperKeys::ChordReleased(Key aKey) {
     return Input::Held(Key::LeftControl) && Input::Held(Key::LeftShift) && Input::Released(aKey);
@@ -26,23 +28,20 @@ void DeveloperKeys::ToggleInterface() {
     Interface::SetVisibility(!Interface::GetVisibility());
 }
 
-// Opening a page and redrawing the achievements page are the interface's, which offers neither call yet.
-void DeveloperKeys::ToggleDebugPage() {}
-
-void DeveloperKeys::RedrawAchievementsPage() {}
-
-void DeveloperKeys::NearlyCompleteAllAchievements() {
-    for (AchievementData& achievement : User::achievements.achievementsList) {
-        achievement.progress = achievement.limit - 1;
-    }
+void DeveloperKeys::ToggleDebugPage() {
+    Interface::SetPanelActive("Debug", !Interface::IsPanelActive("Debug"));
 }
 
-// Without the achievements' completion check, which is not in the tree yet: a completed one shows later.
+void DeveloperKeys::RedrawAchievementsPage() {
+    if (const Handle<AchievementsPanelScript> page = Interface::GetPanelScript<AchievementsPanelScript>())
+        page->UpdateAllAchievements();
+}
+
+void DeveloperKeys::NearlyCompleteAllAchievements() {
+    Achievements::CheatNearlyAllAchievements();
+}
+
+// Through the same check as a real advance, so that one reaching its limit completes and is announced.
 void DeveloperKeys::AdvanceAchievement(int anId) {
-    for (AchievementData& achievement : User::achievements.achievementsList) {
-        if (achievement.id == anId) {
-            ++achievement.progress;
-            return;
-        }
-    }
+    Achievements::UpdateAchievement(anId);
 }

@@ -16,6 +16,7 @@ void ToggleDebugPage();
 void RedrawAchievementsPage();
 // One short of its limit, for every achievement of the profile; nothing is checked, saved or shown.
 void NearlyCompleteAllAchievements();
+// By one, through the achievements' own check, so that one reaching its limit completes and is announced.
 void AdvanceAchievement(int anId);
 
 }  // namespace DeveloperKeys

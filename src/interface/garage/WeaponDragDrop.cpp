@@ -5,6 +5,7 @@
 #include "combat/weapons/WeaponScript.h"
 #include "engine/base/Enums.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UiImage.h"
 #include "foundation/Audio.h"
 #include "foundation/Data.h"
+#include "foundation/Layers.h"
+#include "foundation/Loader.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceScript.h"
@@ -19,6 +22,7 @@
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 #include "vehicles/cameras/CameraRotateVehicleScript.h"
+#include "vehicles/cameras/Cameras.h"
 
 namespace {
 
@@ -29,13 +33,22 @@ Handle<SceneObject> Page() {
                                                : nullptr);
 }
 
+// The widget from the interface's content, under the page; a plain one when the content lacks it.
 Handle<UiImage> MakeImage(const std::string& aName, Vector2 aSize) {
-    const Handle<SceneObject> object = SceneObject::Create(aName, Page().Get());
-    object->Add<RectTransform>()->sizeDelta = aSize;
-    const Handle<UiImage> image = object->Add<UiImage>();
-    image->raycastTarget = false;
+    Handle<SceneObject> object = Loader::LoadSceneObject("2D/" + aName);
+    if (object) {
+        object->SetParent(Page().Get(), SceneObject::Keep::LocalPose);
+    } else {
+        object = SceneObject::Create(aName, Page().Get());
+        object->Add<RectTransform>()->sizeDelta = aSize;
+    }
+    Handle<UiImage> image = object->Get<UiImage>();
+    if (!image) image = object->Add<UiImage>();
     return image;
 }
+
+constexpr LayerMask vehicleLayers = MaskOf(Layers::Vehicles);
+constexpr float hiddenTestDrop = 0.1f;  // below the mount point, so that the weapon itself is not in the way
 
 Asset<Sprite> Find(const Asset<SpriteSheet>& aSheet, const std::string& aName) {
     return aSheet ? aSheet->Find(aName) : nullptr;
@@ -106,15 +119,35 @@ void WeaponButtonScript::OnPointer(const PointerEvent& anEvent) {
     }
 }
 
+Handle<WeaponDragIconScript> StartWeaponDrag(VehicleScript& aVehicleScript, const std::string& aWeapon,
+                                             Weapons::Types aType) {
+    const Handle<UiImage> image = MakeImage("WeaponDragIcon", {128, 64});
+    image->raycastTarget = false;
+    image->sprite = Find(Interface::weaponSprites, "Icon" + aWeapon + "Grabbed");
+    if (!image->sprite) image->sprite = Find(Interface::weaponSprites, "Icon" + aWeapon);
+    const Handle<WeaponDragIconScript> icon = image->Object().Add<WeaponDragIconScript>();
+    icon->Initialize(aVehicleScript, aWeapon, aType);
+    Audio::PlaySFX("Interface/Grab");
+    return icon;
+}
+
+Handle<WeaponDropLocationIconScript> CreateDropLocationIcon(VehicleScript& aVehicleScript,
+                                                            VehicleWeaponsLocationData& aLocationData,
+                                                            bool anIsOn, const std::string& aWeapon,
+                                                            Weapons::Types aType) {
+    const Handle<UiImage> image = MakeImage("WeaponDropLocationIcon", {56, 56});
+    image->raycastTarget = true;
+    const Handle<WeaponDropLocationIconScript> marker = image->Object().Add<WeaponDropLocationIconScript>();
+    marker->weapon = aWeapon;
+    marker->Initialize(aVehicleScript, Fits(aWeapon), aType, aLocationData, anIsOn);
+    return marker;
+}
+
 void WeaponButtonScript::OnClick() {
     const Handle<VehicleScript> vehicle = Vehicles::currentVehicle;
     if (!vehicle || WeaponDragIconScript::instance) return;
-    const Handle<UiImage> image = MakeImage("WeaponDragIcon", {128, 64});
-    image->sprite = Find(Interface::weaponSprites, "Icon" + currentWeapon + "Grabbed");
-    if (!image->sprite) image->sprite = Find(Interface::weaponSprites, "Icon" + currentWeapon);
-    image->Object().Add<WeaponDragIconScript>()->Initialize(*vehicle, currentWeapon, currentType);
+    StartWeaponDrag(*vehicle, currentWeapon, currentType);
     RemoveFromStock();
-    Audio::PlaySFX("Interface/Grab");
 }
 
 void WeaponButtonScript::RemoveFromStock() {
@@ -130,12 +163,7 @@ void WeaponDragIconScript::Initialize(VehicleScript& aVehicleScript, const std::
     type = aType;
     fits = Fits(aWeapon);
     for (VehicleWeaponsLocationData& point : aVehicleScript.data.weapons.weaponLocations) {
-        const Handle<UiImage> image = MakeImage("WeaponDropLocationIcon", {56, 56});
-        image->raycastTarget = true;
-        const Handle<WeaponDropLocationIconScript> marker =
-            image->Object().Add<WeaponDropLocationIconScript>();
-        marker->Initialize(aVehicleScript, fits, aType, point);
-        dropLocations.push_back(marker);
+        dropLocations.push_back(CreateDropLocationIcon(aVehicleScript, point, true, aWeapon, aType));
     }
     SetOrbit(false);
 }
@@ -179,14 +207,31 @@ void WeaponDropLocationIconScript::Initialize(VehicleScript& aVehicleScript,
     locationData = &aLocationData;
     image = Object().Get<UiImage>();
     isOn = anIsOn;
+    type = aType;
     locked = std::find(someFits.begin(), someFits.end(), aLocationData.location) == someFits.end();
     referenceName = locked ? std::string("Cross") : std::string(EnumName(aType)) + (isOn ? "On" : "Off");
     UpdateSpriteNames();
+    initialized = true;
     OnFrame();
 }
 
+// Shown again after a pause in hiding, the marker goes straight to its place rather than a frame late.
+void WeaponDropLocationIconScript::OnEnable() {
+    if (initialized) OnFrame();
+}
+
+bool WeaponDropLocationIconScript::CheckForHidden() const {
+    const Handle<SceneObject> camera = Cameras::activeCamera;
+    if (!locationData || !locationData->dummy || !camera) return false;
+    const SceneObject& dummy = *locationData->dummy;
+    const Vector3 origin = dummy.Position() - dummy.Up() * hiddenTestDrop;
+    const Vector3 toCamera = camera->Position() - origin;
+    return static_cast<bool>(Physics::RayCast(Ray(origin, toCamera), toCamera.Length(), vehicleLayers));
+}
+
 void WeaponDropLocationIconScript::UpdateSpriteNames() {
-    normalSprite = "ResourceMarker" + referenceName;
+    hidden = CheckForHidden();
+    normalSprite = "ResourceMarker" + referenceName + (hidden ? "Hidden" : "");
     if (image)
         image->sprite = Find(Interface::menuSprites, isOver && !locked ? rolloverSprite : normalSprite);
 }
@@ -209,7 +254,25 @@ void WeaponDropLocationIconScript::OnFrame() {
         const Vector3 pixel = camera->WorldToScreen(locationData->dummy->Position());
         rect->SetCanvasPosition(canvas->ScreenToCanvas({pixel.x, pixel.y}));
     }
-    if (isOn) willBuild = !locked && isOver;
+    if (!isOver) UpdateSpriteNames();
+    if (isOn) {
+        willBuild = !locked && isOver;
+    } else if (Input::PointerPressed()) {
+        PickUp();
+    }
+}
+
+// The weapon leaves the car for the hand, not for the stock: a release decides where it goes.
+void WeaponDropLocationIconScript::PickUp() {
+    if (!vehicleScript || !locationData || !locationData->weaponScript || WeaponDragIconScript::instance)
+        return;
+    const std::string key = locationData->weaponScript->data.key;
+    const Weapons::Types weaponType = locationData->weaponScript->data.type;
+    Weapons::Destroy(*vehicleScript, *locationData->weaponScript);
+    vehicleScript->data.weapons.StoreWeaponsToLists();
+    User::SaveVehicle(*vehicleScript);
+    StartWeaponDrag(*vehicleScript, key, weaponType);
+    Object().Destroy();
 }
 
 bool WeaponDropLocationIconScript::Build(const std::string& aWeapon, Weapons::Types /*aType*/) {

@@ -10,6 +10,7 @@
 class MyWeaponButton;
 class UiImage;
 class VehicleScript;
+class WeaponDragIconScript;
 class WeaponDropLocationIconScript;
 struct VehicleWeaponsLocationData;
 
@@ -21,6 +22,16 @@ struct VehicleWeaponsLocationData;
 
 // Adds to the stock record of the weapon's class; a negative amount takes away.
 void AddWeaponStock(Weapons::Types aType, const std::string& aWeapon, int anAmount);
+
+// A weapon into the hand: the drag icon under the pointer and a placement marker over each mount point.
+Handle<WeaponDragIconScript> StartWeaponDrag(VehicleScript& aVehicleScript, const std::string& aWeapon,
+                                             Weapons::Types aType);
+// A marker over one mount point for the weapon of that class: for placing it (`anIsOn`) or for picking up
+// the weapon mounted there.
+Handle<WeaponDropLocationIconScript> CreateDropLocationIcon(VehicleScript& aVehicleScript,
+                                                            VehicleWeaponsLocationData& aLocationData,
+                                                            bool anIsOn, const std::string& aWeapon = {},
+                                                            Weapons::Types aType = Weapons::Types::Primary);
 
 class WeaponButtonScript final : public Component, public PointerHandler {
 public:
@@ -68,6 +79,8 @@ public:
     bool Takes(PointerEvent::Type aType) const override;
     void OnPointer(const PointerEvent& anEvent) override;
     void UpdateSpriteNames();
+    // Whether the car stands between the mount point and the camera.
+    bool CheckForHidden() const;
     // Mounts the weapon here when the release chose this marker; false when nothing could be mounted.
     bool Build(const std::string& aWeapon, Weapons::Types aType);
 
@@ -75,11 +88,19 @@ public:
     VehicleWeaponsLocationData* locationData = nullptr;
     Handle<UiImage> image;
     std::string referenceName, normalSprite, rolloverSprite = "ResourceMarkerDefault";
+    std::string weapon;  // the one that a pick-up marker takes off
+    Weapons::Types type = Weapons::Types::Primary;
+    bool hidden = false;
     bool isOver = false;
     bool locked = false;
     bool isOn = true;
     bool willBuild = false;
 
 protected:
+    void OnEnable() override;
     void OnFrame() override;
+
+private:
+    void PickUp();
+    bool initialized = false;
 };

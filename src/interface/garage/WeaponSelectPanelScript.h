@@ -8,8 +8,9 @@
 class VehicleScript;
 
 // The weapon page: the vehicle chosen in vehicle select under the orbit camera, one slot picker for each
-// weapon class, and mounting by drag from a picker's icon. Its back button is bound to `OnBackClick`; the
-// name handler does nothing. Leaving saves the profile, which is when stock purchases and choices are kept.
+// weapon class, and mounting by drag from a picker's icon or from the car itself, where every mounted weapon
+// offers itself for pick-up while the page is open. Its back button is bound to `OnBackClick`; the name
+// handler does nothing. Leaving saves the profile, which is when stock purchases and choices are kept.
 class WeaponSelectPanelScript final : public PanelScript {
 public:
     void OnBackClick();
@@ -20,4 +21,7 @@ public:
 
 private:
     void InitializeSpecific() override;
+    void ShutDownSpecific() override;
+    void OnFrame() override;
+    void DeveloperKeys();
 };

@@ -67,6 +67,7 @@ TEST_P(BakedTrack, WallsInTheRoadOnBothSidesAllRoundTheLap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, BakedTrack,
-                         testing::Values("Track1", "Track2", "Track3", "Track5", "Track8", "Track10"));
+                         testing::Values("Track1", "Track2", "Track3", "Track4", "Track5", "Track6", "Track7",
+                                         "Track8", "Track9", "Track10", "Track11", "Track12"));
 
 }  // namespace

@@ -39,6 +39,11 @@ TEST(Terrain, KeepsTheLandNearARaisedRoadUnlessItIsToldToFallAway) {
     EXPECT_NEAR(ridge.terrain.HeightAt(-14.0f, 200.0f), beside, 1e-3f);
     EXPECT_GT(level.terrain.HeightAt(-380.0f, 200.0f), 20.0f);
     EXPECT_LT(ridge.terrain.HeightAt(-380.0f, 200.0f), 0.0f);
+    // A negative fall raises the land into the sides of a valley.
+    TrackRecipe valleyRecipe = ridgeRecipe;
+    valleyRecipe.terrain.fall = -40.0f;
+    const Land valley(valleyRecipe);
+    EXPECT_GT(valley.terrain.HeightAt(-380.0f, 200.0f), level.terrain.HeightAt(-380.0f, 200.0f) + 35.0f);
     // The fall is a slope, not a cliff: going out, the land only sinks, and never by much at a time.
     float previous = ridge.terrain.HeightAt(-30.0f, 200.0f);
     for (float x = -40.0f; x >= -380.0f; x -= 10.0f) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -115,6 +117,14 @@ const std::vector<VehicleCase> vehicles = {
     {"PantherV8", 2, {}},
     {"Inferno66", 2, {}},
     {"GTBlazeMk3", 2, {}},
+    {"R18", 2, {}},
+    {"Rhino", 3, {}},
+    {"KillRod", 2, {}},
+    {"Taurus", 2, {}},
+    {"DXTurbo", 2, {}},
+    {"Fox", 2, {}},
+    {"LightningGTR", 2, {}},
+    {"Tyrant", 2, {}},
     {"Horse",
      0,
      {{"HorseMedium Bip", Motion::Bone},
@@ -265,6 +275,36 @@ TEST_P(BakedVehicles, HaveTheObjectsTheGameLooksUp) {
         EXPECT_GT(MeshOf(*proxy)->bounds.Min().y, 0.0f) << "the proxy clears the ground";
     }
     EXPECT_EQ(Resources::Missing(), std::vector<std::string>{});
+}
+
+// Eight vehicles share a frame with the track, so a vehicle drawn close by keeps to a budget. A wheel beyond
+// the fourth, or the track and cogs that stand in for it, brings its own share. A boss fights the player with
+// few others about, so it may show more.
+TEST_P(BakedVehicles, KeepTheirNearModelWithinTheTriangleBudget) {
+    constexpr size_t budget = 2500;
+    constexpr size_t bossBudget = 3000;
+    constexpr size_t perExtraWheel = 120;
+    static const std::set<std::string> bosses = {"ArmoredTruck", "Camper", "Drill",  "KillRod",
+                                                 "PanzerTruck",  "R18",    "Rhino",  "Scud",
+                                                 "Schoolbus",    "Tank",   "Taurus", "Undertaker"};
+    const VehicleCase& vehicle = GetParam();
+    const Handle<SceneObject> root = RootOf("Prefabs/Vehicles/Cars/" + vehicle.name + "_Prefab");
+    ASSERT_TRUE(root);
+    size_t triangles = 0;
+    root->Walk(SceneObject::Search::IncludeInactive, [&](SceneObject& anObject) {
+        const Mesh* mesh = nullptr;
+        if (const Handle<MeshRenderer> renderer = anObject.Get<MeshRenderer>();
+            renderer && renderer->IsEnabled())
+            mesh = renderer->mesh ? &*renderer->mesh : nullptr;
+        if (const Handle<SkinnedMeshRenderer> skin = anObject.Get<SkinnedMeshRenderer>();
+            skin && skin->IsEnabled())
+            mesh = skin->mesh ? &*skin->mesh : nullptr;
+        if (!mesh) return;
+        for (const auto& part : mesh->parts) triangles += part.size() / 3;
+    });
+    const size_t wheels = static_cast<size_t>(vehicle.axles) * 2;
+    const size_t allowed = bosses.contains(vehicle.name) ? bossBudget : budget;
+    EXPECT_LE(triangles, allowed + perExtraWheel * (std::max<size_t>(wheels, 4) - 4)) << vehicle.name;
 }
 
 TEST_F(BakedModel, TankSharesOneTreadMaterialAcrossBothTracks) {

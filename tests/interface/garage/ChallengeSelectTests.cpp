@@ -2,8 +2,11 @@
 #include "challenges/Challenges.h"
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/services/ServiceSettings.h"
+#include "engine/platform/services/Services.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +20,10 @@
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectButtons.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
+#include "services/AdManager.h"
+#include "services/MaxAdmanager.h"
+#include "services/house/HouseAdCard.h"
+#include "services/house/HouseAdMediation.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -69,16 +76,22 @@ TEST(ChallengeSelect, TheCardStepsThroughTheCampaignAndWrapsAtItsEnds) {
     page.Click("ChallengeSelectCampNextBtn");
     EXPECT_EQ(page.Text("ChallengeSelectCampHeaderText"), "Main Challenge 01/36");
 
-    // The finale, once open and while new, opens the card; it is named by its boss picture and the misc
-    // emblem, and stepping past it wraps.
+    // The finale, once open and while new, opens the card with the misc emblem, and stepping past it wraps.
     User::progress.challenges.push_back(ChallengeData::finaleIndex);
     Interface::SetPanelActive("ChallengeSelect", false);
     page.Open();
     EXPECT_EQ(page.Text("ChallengeSelectCampHeaderText"), "Main Challenge 37/37");
     EXPECT_EQ(page.SpriteOf("ChallengeSelectCampModeIcon"), "ResourceIconCampaignMisc");
-    EXPECT_EQ(page.SpriteOf("ChallengeSelectCampTrackImage"), "ResourceTrack13BossImage");
     page.Click("ChallengeSelectCampNextBtn");
     EXPECT_EQ(page.Text("ChallengeSelectCampHeaderText"), "Main Challenge 01/37");
+
+    // A boss fight is pictured by its track's boss picture, as the finale is.
+    page.Click("ChallengeSelectCampNextBtn");
+    page.Click("ChallengeSelectCampNextBtn");
+    const ChallengeData boss = Challenges::GetChallengeData(3);
+    ASSERT_EQ(boss.challengeType, ChallengeTypes::Boss);
+    EXPECT_EQ(page.SpriteOf("ChallengeSelectCampTrackImage"),
+              fmt::format("ResourceTrack{}BossImage", boss.trackNumber));
 }
 
 TEST(ChallengeSelect, ALockedCardIsGreyWithoutPrizeOrNewAndCannotBeStarted) {
@@ -242,4 +255,34 @@ TEST(ChallengeSelect, ThePageSuitsEachScreenShape) {
         page.Click("ChallengeSelectCampPreviousBtn");
         Interface::CloseAll();
     }
+}
+
+// The whole way from the button to the stored profile, over the game's own house ads.
+TEST(ChallengeSelect, TheDailyCashVideoPaysOnceWhenWatchedToTheEndAndIsStoredAtOnce) {
+    ScratchFolder folder;
+    Application::SetDataFolder(folder.Path());
+    ChallengePage page;
+    User::userData.loadSave = true;
+    Services::ads = std::make_shared<HouseAdMediation>(ServiceSettings{});
+    const Handle<SceneObject> ads = SceneObject::Create("Ads");
+    ads->Add<MaxAdmanager>();
+    ads->Add<AdManager>();
+    RunFrames(3);
+    RunSeconds(1.2f);  // the units have loaded
+    page.Open();
+    const int before = User::progress.money;
+
+    page.Click("ChallengeSelectDailyCashBtn");
+    RunSeconds(HouseAdMediation::rewardedSeconds - 0.5f);
+    EXPECT_EQ(User::progress.money, before);
+    RunSeconds(1.0f);
+    EXPECT_EQ(User::progress.money, before + ChallengeSelectPanelScript::dailyCash);
+    EXPECT_FALSE(page.Shown("ChallengeSelectDailyCashBtn"));
+    RunSeconds(HouseAdCard::closeDelayInSeconds + 1.0f);
+    EXPECT_EQ(User::progress.money, before + ChallengeSelectPanelScript::dailyCash);
+
+    Preferences::Close();
+    User::progress.money = 0;
+    ASSERT_TRUE(User::Load());
+    EXPECT_EQ(User::progress.money, before + ChallengeSelectPanelScript::dailyCash);
 }

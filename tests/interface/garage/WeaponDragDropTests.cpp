@@ -1,13 +1,19 @@
 #include "InterfaceFixture.h"
+#include "combat/weapons/WeaponScript.h"
 #include "engine/base/Files.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "foundation/Data.h"
+#include "foundation/Layers.h"
 #include "foundation/User.h"
 #include "foundation/data/TextLoader.h"
 #include "interface/Interface.h"
 #include "interface/garage/WeaponDragDrop.h"
+#include "interface/garage/WeaponPickUp.h"
 #include "support/TestSupport.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
+#include "vehicles/cameras/Cameras.h"
 
 namespace {
 
@@ -26,6 +32,18 @@ struct Bench {
         button->currentType = Weapons::Types::Secondary;
     }
     int Stock() const { return User::progress.secondaryWeapons.GetAmount("RocketLauncher"); }
+
+    // A rocket launcher on the front mount point, which stands at the origin facing a camera 10 units away.
+    Handle<WeaponScript> Mount() {
+        const Handle<WeaponScript> weapon = SceneObject::Create("Launcher")->Add<WeaponScript>();
+        weapon->data.key = "RocketLauncher";
+        weapon->data.type = Weapons::Types::Secondary;
+        vehicle->data.weapons.weaponLocations[0].weaponScript = weapon;
+        vehicle->data.weapons.weaponLocations[0].dummy = SceneObject::Create("FrontDummy");
+        Cameras::activeCamera = SceneObject::Create("Camera");
+        Cameras::activeCamera->SetPosition({0.0f, 0.0f, -10.0f});
+        return weapon;
+    }
 
     InterfaceFixture ui;
     Handle<VehicleScript> vehicle;
@@ -62,4 +80,74 @@ TEST(WeaponDragDrop, ADropThatCannotBeMountedReturnsTheWeaponToStock) {
     icon->DestroyIcon();
     EXPECT_EQ(bench.Stock(), before);
     EXPECT_FALSE(bench.vehicle->data.weapons.weaponLocations[0].weaponScript);
+}
+
+TEST(WeaponDragDrop, APressOnAMountedWeaponsMarkerTakesItIntoTheHandAndAReleaseOffTheCarStocksIt) {
+    Bench bench;
+    const Handle<WeaponScript> weapon = bench.Mount();
+    const int before = bench.Stock();
+    const Handle<WeaponDropLocationIconScript> marker =
+        CreateDropLocationIcon(*bench.vehicle, bench.vehicle->data.weapons.weaponLocations[0], false,
+                               "RocketLauncher", Weapons::Types::Secondary);
+    EXPECT_EQ(marker->normalSprite, "ResourceMarkerSecondaryOff");
+    Input::Push(MouseButtonEvent{MouseButton::Left, true});
+    RunFrames(1);
+    const Handle<WeaponDragIconScript> icon = WeaponDragIconScript::instance;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->weapon, "RocketLauncher");
+    EXPECT_FALSE(bench.vehicle->data.weapons.weaponLocations[0].weaponScript);
+    EXPECT_EQ(bench.Stock(), before);  // in the hand, not in stock
+    RunFrames(1);
+    EXPECT_FALSE(marker);
+    EXPECT_FALSE(weapon);
+
+    Input::Push(MouseButtonEvent{MouseButton::Left, false});
+    RunFrames(2);
+    EXPECT_FALSE(WeaponDragIconScript::instance);
+    EXPECT_EQ(bench.Stock(), before + 1);
+}
+
+TEST(WeaponDragDrop, AMarkerBehindTheCarShowsItsHiddenForm) {
+    Bench bench;
+    bench.Mount();
+    bench.button->OnClick();
+    const Handle<WeaponDropLocationIconScript> front = WeaponDragIconScript::instance->dropLocations[0];
+    EXPECT_EQ(front->normalSprite, "ResourceMarkerSecondaryOn");
+
+    const Handle<SceneObject> body = SceneObject::Create("Body");
+    body->SetLayer(Layers::Vehicles);
+    body->SetPosition({0.0f, 0.0f, -5.0f});
+    body->Add<BoxCollider>()->SetBox(Vector3::zero, {2.0f, 2.0f, 2.0f});
+    RunFrames(2);
+    EXPECT_TRUE(front->hidden);
+    EXPECT_EQ(front->normalSprite, "ResourceMarkerSecondaryOnHidden");
+
+    body->SetLayer(Layers::Default);  // scenery does not hide a mount point
+    RunFrames(2);
+    EXPECT_EQ(front->normalSprite, "ResourceMarkerSecondaryOn");
+}
+
+TEST(WeaponDragDrop, ABossKeepsItsSpecialWeaponAndOnlyOneWeaponReactsAtATime) {
+    Bench bench;
+    bench.Mount();
+    const Handle<WeaponScript> special = SceneObject::Create("Turret")->Add<WeaponScript>();
+    special->data.type = Weapons::Types::Special;
+    bench.vehicle->data.weapons.weaponLocations[1].weaponScript = special;
+    bench.vehicle->data.isBoss = true;
+    AddWeapon3DButtons(*bench.vehicle);
+    EXPECT_FALSE(special->Object().Get<Weapon3DButtonScript>());
+    const Handle<Weapon3DButtonScript> launcher =
+        bench.vehicle->data.weapons.weaponLocations[0].weaponScript->Object().Get<Weapon3DButtonScript>();
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(launcher->dropLocationScript->normalSprite, "ResourceMarkerSecondaryOff");
+
+    const Handle<SceneObject> holder = SceneObject::Create("Weapons");
+    const auto button = [&](const char* aName) {
+        const Handle<SceneObject> object = SceneObject::Create(aName, holder.Get());
+        return object->Add<Weapon3DButtonScript>();
+    };
+    const Handle<Weapon3DButtonScript> first = button("First"), second = button("Second");
+    first->isOver = true;
+    EXPECT_TRUE(second->GetOtherStates());
+    EXPECT_FALSE(first->GetOtherStates());
 }

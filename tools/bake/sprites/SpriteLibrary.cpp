@@ -38,7 +38,9 @@ Document Parse(std::string_view anSvg) {
     return {handle, g_object_unref};
 }
 
-Image Rasterise(std::string_view anSvg, int aWidth, int aHeight) {
+}  // namespace
+
+Image RasteriseSvg(std::string_view anSvg, int aWidth, int aHeight) {
     const Document document = Parse(anSvg);
     std::vector<uint32_t> premultiplied(static_cast<size_t>(aWidth) * aHeight);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -60,8 +62,6 @@ Image Rasterise(std::string_view anSvg, int aWidth, int aHeight) {
     });
     return image;
 }
-
-}  // namespace
 
 SpriteLibrary::SpriteLibrary(Job& aJob) {
     for (const std::string& file : aJob.List("sprites", ".svg")) {
@@ -110,8 +110,8 @@ std::vector<SheetSprite> SpriteLibrary::Draw(std::string_view aSheet) const {
             R"(<use href="#{3}" width="{0}" height="{1}" fill="#fff" color="#fff" fill-rule="evenodd"/></svg>)",
             symbol.size.x, symbol.size.y, sources, symbol.name);
         const Vector2 pixels = symbol.size * sheetDensity;
-        const Image image =
-            Within(symbol.name, [&] { return Rasterise(svg, RoundToInt(pixels.x), RoundToInt(pixels.y)); });
+        const Image image = Within(
+            symbol.name, [&] { return RasteriseSvg(svg, RoundToInt(pixels.x), RoundToInt(pixels.y)); });
         sprites.push_back({symbol.name, image, symbol.border});
     }
     return sprites;

@@ -7,6 +7,9 @@
 
 namespace bake {
 
+// Draws a whole SVG document into an image of that many pixels, with straight (not premultiplied) alpha.
+Image RasteriseSvg(std::string_view anSvg, int aWidth, int aHeight);
+
 // The drawn sprites: every <symbol> of the SVG files in "sprites/<sheet>/". All the files share their ids, so
 // any sprite can use the paints and shapes of any other.
 class SpriteLibrary {

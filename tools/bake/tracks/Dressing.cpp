@@ -53,12 +53,14 @@ bool Dressing::IsDry(const RoadFrame& aFrame, float anAcross, float aBehind) con
 
 std::vector<Placed> Dressing::Props() const {
     std::vector<Placed> props;
-    Scatter(recipe.props, props);
-    for (const ScatterRecipe& row : recipe.rows) Scatter(row, props);
+    const std::vector<Bounds> clearings = Clearings();
+    Scatter(recipe.props, clearings, props);
+    for (const ScatterRecipe& row : recipe.rows) Scatter(row, clearings, props);
     return props;
 }
 
-void Dressing::Scatter(const ScatterRecipe& scatter, std::vector<Placed>& props) const {
+void Dressing::Scatter(const ScatterRecipe& scatter, const std::vector<Bounds>& clearings,
+                       std::vector<Placed>& props) const {
     if (scatter.models.empty()) return;
     std::vector<Geometry> models;
     for (const ModelRecipe& model : scatter.models)
@@ -80,7 +82,9 @@ void Dressing::Scatter(const ScatterRecipe& scatter, std::vector<Placed>& props)
             const float offset = Lerp(scatter.offset.x, scatter.offset.y, share * share);
             const float across = side * (profile.Barrier(frame.width * 0.5f) + profile.barrierFoot + offset);
             Vector3 at = frame.At(across);
-            if (!IsClearOfRoad(at, scatter.offset.x * 0.8f) || IsInFootprint(footprints, at, 3.0f)) continue;
+            if (!IsClearOfRoad(at, scatter.offset.x * 0.8f) || IsInFootprint(footprints, at, 3.0f) ||
+                IsInFootprint(clearings, at, 0.0f))
+                continue;
             float pick = random.Float(0.0f, total);
             size_t chosen = 0;
             while (chosen + 1 < models.size() && pick >= weights[chosen]) pick -= weights[chosen++];
@@ -147,23 +151,37 @@ std::vector<Placed> Dressing::ArrowBoards() const {
     return boards;
 }
 
+ModelNode Dressing::Landmark(size_t anIndex) const {
+    const LandmarkRecipe& landmark = recipe.landmarks[anIndex];
+    return Within(fmt::format("landmarks[{}]", anIndex), [&] {
+        const RoadFrame frame = line.At(landmark.at * line.Length());
+        const float across = static_cast<float>(landmark.side) * landmark.offset;
+        Vector3 at = frame.At(across);
+        at.y = (landmark.side == 0 ? frame.position.y : GroundAt(frame, across)) - landmark.sink;
+        ModelNode node = BuildModel(landmark.model);
+        if (node.name.empty()) node.name = fmt::format("Landmark{:02}", anIndex + 1);
+        node.position = at;
+        node.rotation = {0.0f, frame.Heading() + landmark.turn, 0.0f};
+        return node;
+    });
+}
+
 std::vector<ModelNode> Dressing::Landmarks() const {
     std::vector<ModelNode> landmarks;
-    for (size_t i = 0; i < recipe.landmarks.size(); ++i) {
-        const LandmarkRecipe& landmark = recipe.landmarks[i];
-        Within(fmt::format("landmarks[{}]", i), [&] {
-            const RoadFrame frame = line.At(landmark.at * line.Length());
-            const float across = static_cast<float>(landmark.side) * landmark.offset;
-            Vector3 at = frame.At(across);
-            at.y = (landmark.side == 0 ? frame.position.y : GroundAt(frame, across)) - landmark.sink;
-            ModelNode node = BuildModel(landmark.model);
-            if (node.name.empty()) node.name = fmt::format("Landmark{:02}", i + 1);
-            node.position = at;
-            node.rotation = {0.0f, frame.Heading() + landmark.turn, 0.0f};
-            landmarks.push_back(std::move(node));
-        });
-    }
+    for (size_t i = 0; i < recipe.landmarks.size(); ++i) landmarks.push_back(Landmark(i));
     return landmarks;
+}
+
+std::vector<Bounds> Dressing::Clearings() const {
+    std::vector<Bounds> clearings;
+    for (size_t i = 0; i < recipe.landmarks.size(); ++i) {
+        const float clearing = recipe.landmarks[i].clearing;
+        if (clearing <= 0.0f) continue;
+        Bounds bounds = Landmark(i).Flattened().GetBounds();
+        bounds.extents += Vector3::one * clearing;
+        clearings.push_back(bounds);
+    }
+    return clearings;
 }
 
 std::vector<ModelNode> Dressing::Destructibles() const {

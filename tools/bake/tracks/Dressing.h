@@ -33,7 +33,11 @@ public:
     std::vector<ModelNode> Destructibles() const;
 
 private:
-    void Scatter(const ScatterRecipe& aScatter, std::vector<Placed>& aProps) const;
+    void Scatter(const ScatterRecipe& aScatter, const std::vector<Bounds>& someClearings,
+                 std::vector<Placed>& aProps) const;
+    ModelNode Landmark(size_t anIndex) const;
+    // The ground that the landmarks with a clearing keep free of props, grown by it.
+    std::vector<Bounds> Clearings() const;
     Geometry ArrowBoard(const RoadFrame& aFrame, float aSide, float aTurn) const;
     bool IsClearOfRoad(Vector3 aPoint, float aRoom) const;
     // Whether the land is above the water here and a distance further out.

@@ -13,8 +13,7 @@ namespace {
 
 constexpr int cellsPerTile = 16;
 constexpr int farCellFactor = 4;
-constexpr float bedRise = 0.6f;      // of the bed above the banks' lowest edge
-constexpr float blendWidth = 70.0f;  // over which the bed gives way to the dunes
+constexpr float bedRise = 0.6f;  // of the bed above the banks' lowest edge
 constexpr float horizonReach = 9000.0f;
 constexpr float skirtDepth = 8.0f;
 
@@ -52,8 +51,9 @@ float Terrain::HeightAt(float anX, float aZ) const {
     const Centreline::Nearest nearest = line.NearestTo(anX, aZ);
     const float bed = nearest.height - profile.drop + bedRise;
     const float corridor = profile.Reach(nearest.halfWidth);
-    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + blendWidth, nearest.across));
-    const float reach = corridor + blendWidth;
+    const float slope = recipe.terrain.slope;
+    const float blend = SmoothStep(0.0f, 1.0f, InverseLerp(corridor, corridor + slope, nearest.across));
+    const float reach = corridor + slope;
     const float fall =
         recipe.terrain.fall *
         SmoothStep(0.0f, 1.0f, InverseLerp(reach, reach + recipe.terrain.fallWidth, nearest.across));

@@ -11,6 +11,7 @@
 #include "bake/tracks/Placements.h"
 #include "bake/tracks/Roadway.h"
 #include "bake/tracks/Terrain.h"
+#include "bake/tracks/TrackPictures.h"
 #include "bake/tracks/Water.h"
 #include "engine/math/Math.h"
 
@@ -38,6 +39,7 @@ TrackRecipe Checked(TrackRecipe aRecipe) {
                                                      {"terrain.cell", aRecipe.terrain.cell},
                                                      {"terrain.waveLength", aRecipe.terrain.waveLength},
                                                      {"terrain.fallWidth", aRecipe.terrain.fallWidth},
+                                                     {"terrain.slope", aRecipe.terrain.slope},
                                                      {"props.spacing", aRecipe.props.spacing},
                                                      {"theme.roadTile", theme.roadTile},
                                                      {"theme.groundTile", theme.groundTile}};
@@ -200,6 +202,7 @@ void TrackBaker::Bake() {
         for (ModelNode& node : nodes) root.children.push_back(std::move(node));
     }
     WriteModel(job, "Scenes/" + name, {root});
+    WriteTrackOutline(job, name, line);
 }
 
 }  // namespace bake

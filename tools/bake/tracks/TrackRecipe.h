@@ -55,9 +55,10 @@ struct TerrainRecipe {
     int skylineCount = 22;
     bool skylineTowers = false;  // a city's blocks of flats and offices in place of mesas
     bool skylinePeaks = false;   // mountains in the rock colour with their tops in the first sand colour
+    float slope = 70.0f;         // over which the land beside the road gives way to the dunes; short is steep
 
     FIELDS(TerrainRecipe, margin, relief, waveLength, cell, seed, fall, fallWidth, skylineRadius,
-           skylineHeight, skylineCount, skylineTowers, skylinePeaks)
+           skylineHeight, skylineCount, skylineTowers, skylinePeaks, slope)
 };
 
 // A kicker in the road: it climbs for `approach` units and falls away over `landing`.
@@ -74,12 +75,13 @@ struct JumpRecipe {
 struct LandmarkRecipe {
     float at = 0.0f;
     int side = 1;
-    float offset = 30.0f;  // from the middle of the road
-    float turn = 0.0f;     // about y, on top of facing the road's direction
-    float sink = 0.0f;     // below the ground
+    float offset = 30.0f;   // from the middle of the road
+    float turn = 0.0f;      // about y, on top of facing the road's direction
+    float sink = 0.0f;      // below the ground
+    float clearing = 0.0f;  // when above 0, no prop stands within this of its footprint
     ModelRecipe model;
 
-    FIELDS(LandmarkRecipe, at, side, offset, turn, sink, model)
+    FIELDS(LandmarkRecipe, at, side, offset, turn, sink, clearing, model)
 };
 
 // Props strewn along both sides, each a model from the list chosen by chance.

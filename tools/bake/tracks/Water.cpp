@@ -90,7 +90,7 @@ std::vector<Placed> WaterSurface::Glints() const {
             Geometry streak;
             float reach = 0.0f;
             const float length = water.glintLength * random.Float(0.7f, 1.3f);
-            const float halfWidth = random.Float(0.35f, 0.6f);
+            const float halfWidth = random.Float(0.22f, 0.4f);
             for (int dash = 0; dash < 4 && reach < length; ++dash) {
                 const float dashLength = length * random.Float(0.14f, 0.26f);
                 const float fadeEnd = 1.0f - (reach + dashLength) / length;

@@ -3,6 +3,7 @@
 #include "bake/kit/ShapeBuilder.h"
 #include "bake/recipe/Recipe.h"
 #include "bake/vehicles/Cabin.h"
+#include "bake/vehicles/HiddenFaces.h"
 #include "bake/vehicles/VehicleMaterials.h"
 
 namespace bake {
@@ -46,6 +47,10 @@ Bodywork::Bodywork(const VehicleRecipe& aRecipe) {
     for (const char* lamp : {VehicleMaterials::headLamp, VehicleMaterials::tailLamp}) {
         if (fittings.surfaces.contains(lamp)) far.surfaces[lamp] = fittings.surfaces.at(lamp);
     }
+    if (!aRecipe.rig) {
+        DropHiddenFaces(near);
+        DropHiddenFaces(far);
+    }
 }
 
 Geometry BuildWheel(const VehicleRecipe& aRecipe, const AxleRecipe& anAxle) {
@@ -54,7 +59,10 @@ Geometry BuildWheel(const VehicleRecipe& aRecipe, const AxleRecipe& anAxle) {
     Geometry wheel = ShapeBuilder().Add(aRecipe.wheel, "wheel").Result();
     if (wheel.IsEmpty()) Raise("wheel: there are no shapes");
     const float scale = anAxle.radius / wheel.GetBounds().extents.y;
-    return wheel.Place(Placement({}, {}, {anAxle.width, scale, scale}));
+    wheel.Place(Placement({}, {}, {anAxle.width, scale, scale}));
+    // A wheel turns as one piece, so what it hides of itself stays hidden.
+    DropHiddenFaces(wheel);
+    return wheel;
 }
 
 Geometry BuildFarWheel(const AxleRecipe& anAxle) {

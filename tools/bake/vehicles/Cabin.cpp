@@ -88,7 +88,8 @@ Geometry Cabin::Mirrors() const {
     const Vector2 place = SidePoint(recipe.base.y, recipe.glazing.x + 0.16f);
     const float size = Clamp(recipe.height - Belt(place.x), 0.45f, 0.9f);
     const Vector3 housing{0.2f, 0.26f * size, 0.09f};
-    Geometry mirror = Shapes::Box(housing, 0.025f).Finish(VehicleMaterials::base, Color::white);
+    // Too small for a bevel to show at any distance that the game looks from.
+    Geometry mirror = Shapes::Box(housing).Finish(VehicleMaterials::base, Color::white);
     mirror.Add(Shapes::Box({0.2f, 0.03f, 0.05f}).Finish("Matte", trimColor),
                Placement({-0.1f, -0.04f, 0.0f}));
     return mirror.Place(Placement({halfWidths.x + 0.14f, place.y, place.x - 0.05f}, {0.0f, 14.0f, 0.0f}))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bake/vehicles/SparseSkin.h"
 #include "bake/vehicles/VehicleMaterials.h"
 #include "engine/base/Error.h"
 #include "engine/math/Math.h"
@@ -20,7 +21,10 @@ constexpr float bowLength = 0.55f;
 constexpr float hollowWall = 0.1f;
 // A section runs from the middle of the floor round to the middle of the top; these are its points.
 constexpr int sillPoint = 3;
+constexpr int hipPoint = 4;
 constexpr int rimPoint = 7;
+// How far a section that the upper body leaves out may lie from the straight line that replaces it.
+constexpr float flatness = 0.025f;
 
 // A row may leave out its width and its bottom, which then run evenly between the rows that give them.
 float Column(const std::vector<std::vector<float>>& aRows, size_t aRow, size_t aColumn) {
@@ -95,7 +99,13 @@ Geometry Hull::Build(Detail aDetail) const {
     }
 
     const int lastPoint = static_cast<int>(sections.front().size()) - 1;
-    Geometry shell = Shapes::Skin(Strip(sections, sillPoint, lastPoint), false);
+    Geometry shell = Shapes::Skin(Strip(sections, sillPoint, hipPoint), false);
+    const std::vector<Shapes::Ring> upper = Strip(sections, hipPoint + 1, lastPoint);
+    // The arches and the swell over them crowd the sections together, while the body above them mostly
+    // runs straight between the profile's rows.
+    const std::vector<size_t> kept = SectionsNeeded(upper, flatness);
+    shell.Add(Seam(Strip(sections, hipPoint, hipPoint).front(), upper.front(), kept));
+    shell.Add(Shapes::Skin(Picked(upper, kept), false));
     // The ends are closed in upright strips, so that they can follow the bow.
     for (const bool isFront : {false, true}) {
         const Shapes::Ring& end = isFront ? sections.back() : sections.front();
@@ -107,7 +117,10 @@ Geometry Hull::Build(Detail aDetail) const {
     }
     Geometry hull = shell.AddMirrorImage().Smooth(creaseAngle).Finish(recipe.material, recipe.color);
 
-    Geometry trim = Shapes::Skin(Strip(sections, 0, sillPoint), false).Finish("Matte", underbodyColor);
+    // The floor is flat wherever the arches leave it alone, so its middle line needs few sections.
+    const std::vector<Shapes::Ring> floor = Strip(sections, 0, 1);
+    Geometry trim = Seam(floor[1], floor[0], SectionsNeeded({floor[0]}, flatness)).TurnInsideOut();
+    trim.Add(Shapes::Skin(Strip(sections, 1, sillPoint), false)).Finish("Matte", underbodyColor);
     if (recipe.lip > 0.0f && aDetail == Detail::Near) {
         for (const Arch& arch : arches) trim.Add(Lip(arch));
     }
@@ -266,8 +279,8 @@ Geometry Hull::Lip(const Arch& anArch) const {
         return points;
     };
     const float outset = recipe.lip * 0.6f;
-    return Shapes::Skin({row(anArch.edge, -0.02f), row(anArch.edge, outset), row(outer, outset * 0.8f),
-                         row(outer, -recipe.shoulder.x)},
+    // A rolled rim: up from inside the opening to its edge, and back down into the panel.
+    return Shapes::Skin({row(anArch.edge, -0.02f), row(anArch.edge, outset), row(outer, -recipe.shoulder.x)},
                         false)
         .Smooth(45.0f)
         .Finish(recipe.lipMaterial, recipe.lipMaterial == "Matte" ? trimColor : Color::white);

@@ -4,6 +4,7 @@
 #include "bake/kit/RayCaster.h"
 #include "bake/recipe/Recipe.h"
 #include "bake/vehicles/Dummies.h"
+#include "bake/vehicles/HiddenFaces.h"
 #include "bake/vehicles/Proxy.h"
 #include "bake/vehicles/VehicleEntries.h"
 #include "bake/vehicles/VehicleMaterials.h"
@@ -79,8 +80,11 @@ ModelNode VehicleBaker::BuildBody() const {
         .name = name, .position = bodyOrigin, .geometry = bodywork.near, .farGeometry = bodywork.far};
     body.children = WeaponDummies(name, recipe, bodywork.near);
     for (const ModelNode& dummy : LampAndNitroDummies(name, bodywork.near)) body.children.push_back(dummy);
-    for (const NodeRecipe& part : recipe.parts)
-        body.children.push_back(Within(part.name, [&] { return BuildNode(part); }));
+    for (const NodeRecipe& part : recipe.parts) {
+        ModelNode& built = body.children.emplace_back(Within(part.name, [&] { return BuildNode(part); }));
+        // Each piece moves as a whole, so it may drop what it hides of itself.
+        built.ForEach([](ModelNode& aNode, const Affine&) { DropHiddenFaces(aNode.geometry); });
+    }
 
     // An animal shows only its skinned rig; the still body gives the game its bounds and mounting surface.
     if (recipe.rig) {

@@ -1,0 +1,156 @@
+#include "../ChallengePlayFixture.h"
+#include "challenges/finale/Challenge37Script.h"
+#include "challenges/finale/CrawlerScript.h"
+#include "challenges/finale/FinaleProps.h"
+#include "combat/damage/DamageData.h"
+#include "engine/base/Enums.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/User.h"
+#include "interface/Interface.h"
+#include "interface/finale/FinalePages.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
+
+namespace {
+
+using States = Challenge37Script::States;
+using CrawlerStates = CrawlerScript::States;
+
+// The finale on its own track, as the game builds it, with the player in the vehicle that a case names.
+class FinaleTrackTest : public ChallengePlayTest {
+protected:
+    void Start(const char* aVehicle = nullptr) {
+        if (aVehicle) {
+            if (User::GetUserVehicleCount(aVehicle) == 0) User::SetupVehicle(aVehicle);
+            User::progress.vehicle = UserVehicle{*ParseEnum<Vehicles::Cars>(aVehicle), 1};
+        }
+        Play(37, [](ChallengeData&) {});
+        for (int frame = 0; frame < 1200 && !Challenge37Script::instance; ++frame) RunFrames(1);
+        ASSERT_TRUE(Challenge37Script::instance);
+        ASSERT_TRUE(Vehicles::currentVehicle);
+    }
+    Challenge37Script& Script() { return *Challenge37Script::instance; }
+    CrawlerScript& Crawler() { return *Script().set.crawlerScript; }
+    VehicleScript& Car() { return *Vehicles::currentVehicle; }
+    void RunSeconds(float aSeconds) { RunFrames(static_cast<int>(aSeconds / frameTime + 0.5f)); }
+    // Sets the car down at a point of the crawler's space, facing -z, and lets it settle.
+    void PutCarAt(Vector3 aLocal) {
+        Car().Object().SetPosition(Script().set.crawler->TransformPoint(aLocal));
+        Car().Object().SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+        RunSeconds(0.5f);
+    }
+    // Aboard, just past the lowered hatch, the machine stands and the street runs under it; back on the
+    // street behind it,
+    // the machine rolls on.
+    void BoardAndLeave() {
+        Script().SetState(States::DestroyGenerator);
+        Script().SetState(States::Transition1);
+        RunSeconds(1.0f);
+        ASSERT_EQ(Crawler().state, CrawlerStates::Move);
+        PutCarAt({0.0f, 6.6f, 198.0f});
+        EXPECT_TRUE(Script().tilesMove);
+        EXPECT_EQ(Crawler().state, CrawlerStates::Idle);
+        PutCarAt({0.0f, 1.5f, 300.0f});
+        EXPECT_FALSE(Script().tilesMove);
+        EXPECT_EQ(Crawler().state, CrawlerStates::Move);
+    }
+};
+
+class FinaleFightLostTest : public FinaleTrackTest, public testing::WithParamInterface<States> {};
+
+}  // namespace
+
+// Each fight is lost when its clock runs out: the challenge ends, the script stays where it is, and nothing
+// is paid.
+TEST_P(FinaleFightLostTest, LosesWhenTheClockRunsOutAndPaysNothing) {
+    Start();
+    const int money = User::progress.money;
+    Script().SetState(GetParam());
+    ASSERT_TRUE(Script().bossActive);
+    Script().bossTimer = 0.5f;
+    RunSeconds(1.0f);
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
+    EXPECT_EQ(Script().state, GetParam());
+    EXPECT_NE(Challenges::currentChallengeProgressData.state, ChallengeProgressData::States::Victory);
+    EXPECT_EQ(User::progress.money, money);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFight, FinaleFightLostTest,
+                         testing::Values(States::DestroyGenerator, States::DestroyDrones,
+                                         States::DestroyBrelkOverlord, States::Jump),
+                         [](const auto& anInfo) { return std::string(EnumName(anInfo.param)); });
+
+// Left behind by the crawler, the run is lost when it rolls past its limit.
+TEST_F(FinaleTrackTest, LosesWhenTheCrawlerGetsAway) {
+    Start();
+    Script().SetState(States::DestroyGenerator);
+    Script().set.crawler->SetLocalPosition({0.0f, 0.0f, -4990.0f});
+    RunSeconds(1.0f);
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
+    EXPECT_EQ(Crawler().state, CrawlerStates::Idle);
+}
+
+// A car wrecked in the grinder comes back, whole, at the arena's reset point.
+TEST_F(FinaleTrackTest, AWreckedCarComesBackAtTheStagesResetPoint) {
+    Start();
+    Script().SetState(States::Transition2);
+    Script().Trigger("CheckPoint_Grinder_270_Stage2_Dummy");
+    RunFrames(1);
+    EXPECT_TRUE(Car().Destroyed());
+    for (int frame = 0; frame < 1800 && Car().Destroyed(); ++frame) RunFrames(1);
+    RunSeconds(1.0f);
+    const Handle<SceneObject> point = Scene::Find("Stage2Reset_Dummy");
+    ASSERT_TRUE(point);
+    EXPECT_FALSE(Car().Destroyed());
+    EXPECT_LT((Car().Object().Position() - point->Position()).Length(), 6.0f);
+    EXPECT_FLOAT_EQ(Car().data.health, Car().data.maxHealth);
+}
+
+TEST_F(FinaleTrackTest, BoardsInACar) {
+    Start();
+    BoardAndLeave();
+}
+
+// The horse has no wheel rays; what lies under it decides instead.
+TEST_F(FinaleTrackTest, BoardsOnTheHorse) {
+    Start("Horse");
+    BoardAndLeave();
+}
+
+TEST_F(FinaleTrackTest, BoardsInTheSchoolBus) {
+    Start("Schoolbus");
+    BoardAndLeave();
+}
+
+// The pause page's retry creates the run again in the middle of the boss fight: the old one stops, and the
+// new one starts from the pre-credits.
+TEST_F(FinaleTrackTest, ARetryInMidFightStartsTheFinaleAfresh) {
+    Start();
+    Script().SetState(States::PostLaunch);
+    Script().SetState(States::DestroyBrelkOverlord);
+    RunSeconds(2.0f);
+    const Handle<Challenge37Script> first = Challenge37Script::instance;
+    Challenges::Create(Challenges::currentChallengeData);
+    RunFrames(1);
+    EXPECT_FALSE(first && first->Object().IsActive() && first->bossActive);
+    for (int frame = 0;
+         frame < 1200 && (!Challenge37Script::instance || Challenge37Script::instance == first); ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(Challenge37Script::instance);
+    EXPECT_EQ(Script().state, States::PreCredits);
+    EXPECT_FALSE(Script().bossActive);
+    EXPECT_FLOAT_EQ(Script().set.crawler->LocalPosition().z, -2400.0f);
+}
+
+// A retried or second finale opens the pre-credits page again; a page that ran its show only once would skip
+// straight to its end and never start the track intro.
+TEST_F(FinaleTrackTest, ThePreCreditsShowRunsAtEveryOpening) {
+    const Handle<SceneObject> canvas = Resources::LoadObject("Prefabs/2D/Interface");
+    ASSERT_TRUE(canvas);
+    const Handle<SceneObject> page = canvas->Find("PreCredits");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->Get<PreCreditsPanelScript>());
+    EXPECT_FALSE(page->Get<PreCreditsPanelScript>()->sequenceRunOnce);
+}
