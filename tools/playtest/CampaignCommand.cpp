@@ -13,6 +13,7 @@
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
+#include "playtest/FinaleBot.h"
 #include "playtest/Player.h"
 #include "playtest/RaceBot.h"
 #include "playtest/Report.h"
@@ -57,7 +58,21 @@ public:
     void Play(float aSeconds) {
         while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
             target = FirstNotWon();
-            if (target > lastChallenge || Player::Shown("Credits")) break;
+            if (target > lastChallenge) break;
+            if (InFinale()) {
+                // The finale is a script of its own; its bot plays on through the credits to the garage.
+                finaleBot.Drive();
+                player.Frame();
+                progressAt = player.simSeconds;
+                const bool decided =
+                    Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown;
+                if (finaleBot.Done() || (decided && !finaleBot.PlaysOn())) {
+                    finaleBot.Release();
+                    finaleBot = FinaleBot{};
+                    finaleOver = true;
+                }
+                continue;
+            }
             if (Racing()) {
                 if (!raced)
                     fmt::print(stderr, "playtest: {:.1f} s, challenge {} is under way\n", player.simSeconds,
@@ -87,6 +102,10 @@ public:
     std::string failure;
 
 private:
+    bool InFinale() const {
+        return !finaleOver && Challenges::currentTrackData && Challenges::currentChallengeData.IsFinale();
+    }
+
     bool Racing() const {
         using States = Challenges::States;
         const States state = Challenges::currentChallengeData.challengeState;
@@ -135,6 +154,7 @@ private:
     // Counts a run, and waits for its track: one that does not stand ends the campaign.
     bool Started() {
         ++attempts;
+        finaleOver = false;
         const float until = player.simSeconds + trackTimeout;
         while (player.simSeconds < until &&
                (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
@@ -180,6 +200,8 @@ private:
     Session& session;
     Player player;
     RaceBot bot;
+    FinaleBot finaleBot;
+    bool finaleOver = false;
     int target = 1;
     int losses = 0;
     bool shopping = false;
