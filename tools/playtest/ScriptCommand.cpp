@@ -11,7 +11,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/UiText.h"
 #include "playtest/Player.h"
