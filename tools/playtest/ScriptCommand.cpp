@@ -9,7 +9,6 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Controls.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/UiText.h"
