@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int lastChallenge = ChallengeData::finaleIndex;
 constexpr float settle = 0.6f;         // after a press, for the page's fade
 constexpr float trackTimeout = 60.0f;  // from the race button to a standing track
-constexpr float idleLimit = 900.0f;    // the same screen with nothing to press, longer than any race
+constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
+constexpr float raceLimit = 1200.0f;   // far longer than any race or fight should take
 constexpr int lossesBeforeShopping = 2;
 constexpr int purchasesAVisit = 8;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
@@ -74,10 +75,16 @@ public:
                 continue;
             }
             if (Racing()) {
-                if (!raced)
+                if (!raced) {
                     fmt::print(stderr, "playtest: {:.1f} s, challenge {} is under way\n", player.simSeconds,
                                Challenges::currentChallengeData.index);
+                    raceStartedAt = player.simSeconds;
+                }
                 raced = true;
+                if (player.simSeconds - raceStartedAt > raceLimit) {
+                    failure = fmt::format("challenge {} did not end in {:.0f} s of play", target, raceLimit);
+                    break;
+                }
                 bot.Drive();
                 player.Frame();
                 progressAt = player.simSeconds;
@@ -206,6 +213,7 @@ private:
     int losses = 0;
     bool shopping = false;
     bool raced = false;
+    float raceStartedAt = 0.0f;
     float progressAt = 0.0f;
 };
 
