@@ -230,7 +230,9 @@ int RunCampaign(const CampaignOptions& anOptions) {
         campaign.Play(anOptions.seconds);
     }
     if (campaign.failure.empty() && campaign.Cleared() < lastChallenge)
-        campaign.failure = fmt::format("the time ran out with {} challenges won", campaign.Cleared());
+        campaign.failure =
+            fmt::format("{} with {} challenges won",
+                        Application::QuitRequested() ? "stopped" : "the time ran out", campaign.Cleared());
     if (!campaign.failure.empty()) fmt::print(stderr, "playtest: {}\n", campaign.failure);
     const std::vector<std::string> missing = session.MissingResources();
     for (const std::string& address : missing) fmt::print(stderr, "playtest: missing {}\n", address);
