@@ -13,6 +13,7 @@
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
+#include "playtest/FinaleBot.h"
 #include "playtest/Player.h"
 #include "playtest/RaceBot.h"
 #include "playtest/Report.h"
@@ -25,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int lastChallenge = ChallengeData::finaleIndex;
 constexpr float settle = 0.6f;         // after a press, for the page's fade
 constexpr float trackTimeout = 60.0f;  // from the race button to a standing track
-constexpr float idleLimit = 900.0f;    // the same screen with nothing to press, longer than any race
+constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
+constexpr float raceLimit = 1200.0f;   // far longer than any race or fight should take
 constexpr int lossesBeforeShopping = 2;
 constexpr int purchasesAVisit = 8;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
@@ -57,12 +59,32 @@ public:
     void Play(float aSeconds) {
         while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
             target = FirstNotWon();
-            if (target > lastChallenge || Player::Shown("Credits")) break;
+            if (target > lastChallenge) break;
+            if (InFinale()) {
+                // The finale is a script of its own; its bot plays on through the credits to the garage.
+                finaleBot.Drive();
+                player.Frame();
+                progressAt = player.simSeconds;
+                const bool decided =
+                    Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown;
+                if (finaleBot.Done() || (decided && !finaleBot.PlaysOn())) {
+                    finaleBot.Release();
+                    finaleBot = FinaleBot{};
+                    finaleOver = true;
+                }
+                continue;
+            }
             if (Racing()) {
-                if (!raced)
+                if (!raced) {
                     fmt::print(stderr, "playtest: {:.1f} s, challenge {} is under way\n", player.simSeconds,
                                Challenges::currentChallengeData.index);
+                    raceStartedAt = player.simSeconds;
+                }
                 raced = true;
+                if (player.simSeconds - raceStartedAt > raceLimit) {
+                    failure = fmt::format("challenge {} did not end in {:.0f} s of play", target, raceLimit);
+                    break;
+                }
                 bot.Drive();
                 player.Frame();
                 progressAt = player.simSeconds;
@@ -87,6 +109,10 @@ public:
     std::string failure;
 
 private:
+    bool InFinale() const {
+        return !finaleOver && Challenges::currentTrackData && Challenges::currentChallengeData.IsFinale();
+    }
+
     bool Racing() const {
         using States = Challenges::States;
         const States state = Challenges::currentChallengeData.challengeState;
@@ -135,6 +161,7 @@ private:
     // Counts a run, and waits for its track: one that does not stand ends the campaign.
     bool Started() {
         ++attempts;
+        finaleOver = false;
         const float until = player.simSeconds + trackTimeout;
         while (player.simSeconds < until &&
                (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
@@ -180,10 +207,13 @@ private:
     Session& session;
     Player player;
     RaceBot bot;
+    FinaleBot finaleBot;
+    bool finaleOver = false;
     int target = 1;
     int losses = 0;
     bool shopping = false;
     bool raced = false;
+    float raceStartedAt = 0.0f;
     float progressAt = 0.0f;
 };
 
@@ -200,7 +230,9 @@ int RunCampaign(const CampaignOptions& anOptions) {
         campaign.Play(anOptions.seconds);
     }
     if (campaign.failure.empty() && campaign.Cleared() < lastChallenge)
-        campaign.failure = fmt::format("the time ran out with {} challenges won", campaign.Cleared());
+        campaign.failure =
+            fmt::format("{} with {} challenges won",
+                        Application::QuitRequested() ? "stopped" : "the time ran out", campaign.Cleared());
     if (!campaign.failure.empty()) fmt::print(stderr, "playtest: {}\n", campaign.failure);
     const std::vector<std::string> missing = session.MissingResources();
     for (const std::string& address : missing) fmt::print(stderr, "playtest: missing {}\n", address);

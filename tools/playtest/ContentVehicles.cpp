@@ -7,6 +7,7 @@
 #include "engine/base/Enums.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/Data.h"
@@ -85,6 +86,10 @@ struct ModelCheck {
         }
         Need(Interface::vehicleSprites && Interface::vehicleSprites->Find(model),
              fmt::format("has no portrait sprite {}", model));
+        // Checked in the garage, where every vehicle that the player owns stands in its container.
+        const int slot = aData.general.container;
+        Need(slot < 0 || Scene::Find("Container" + std::to_string(slot)) != nullptr,
+             fmt::format("has no container Container{} in the garage", slot));
         const DicEntry* cameras = Data::shared.Find("Cameras");
         for (const std::string& set : {model, model + "Backward"})
             Need(cameras && cameras->d().Find(set), fmt::format("has no camera set {}", set));

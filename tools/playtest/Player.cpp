@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include "app/GameLoop.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -44,6 +45,8 @@ void Player::Frames(float aSeconds) {
 void Player::Frame() {
     const WindowEvents events =
         pump.Pump(Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+    // Closing the window, or a signal to stop, ends the run as it ends the game, with its report.
+    if (events.quit) Application::Quit();
     if (AnnounceWindowEvents(events)) session.Step(Session::frameTime);
     simSeconds += Session::frameTime;
     ++frames;

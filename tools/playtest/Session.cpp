@@ -38,6 +38,12 @@ std::filesystem::path MakeScratchFolder() {
     return pattern;
 }
 
+// The lines that the game logs as errors on its ordinary way: a stored profile's daily challenges are
+// checked against the day each time it is loaded.
+bool IsRoutine(std::string_view aLine) {
+    return aLine.starts_with("[User] CheckDailyChallenges().");
+}
+
 // The warnings with which the game carries on without something that its content should have had.
 bool TellsOfMissingContent(Log::Level aLevel, std::string_view aLine) {
     if (aLevel != Log::Level::Warning) return false;
@@ -73,8 +79,9 @@ Session::Session(const Options& anOptions) {
     // Information lines are many; PLAYTEST_VERBOSE=1 shows them too.
     const bool verbose = getenv("PLAYTEST_VERBOSE") != nullptr;
     Log::SetSink([this, verbose](Log::Level aLevel, std::string_view aLine) {
-        if (aLevel == Log::Level::Error) ++errorLines;
-        if (aLevel == Log::Level::Error || TellsOfMissingContent(aLevel, aLine)) problems.emplace_back(aLine);
+        if (aLevel == Log::Level::Error && !IsRoutine(aLine)) ++errorLines;
+        if ((aLevel == Log::Level::Error && !IsRoutine(aLine)) || TellsOfMissingContent(aLevel, aLine))
+            problems.emplace_back(aLine);
         if (verbose || aLevel != Log::Level::Info) fmt::print(stderr, "{}\n", aLine);
     });
     if (anOptions.dataFolder.empty()) {
