@@ -1,11 +1,13 @@
 #include "playtest/RaceBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "challenges/Challenges.h"
 #include "challenges/tracks/TrackData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -15,6 +17,10 @@ constexpr int lookAhead = 2;       // waypoints beyond the nearest one
 constexpr float deadZone = 0.08f;  // of the sine of the angle to the aim, straight enough
 constexpr float fireRange = 60.0f;
 constexpr float fireCosine = 0.94f;  // about 20 degrees either side of the nose
+// A car that has not moved this far in this long is stuck, and the bot asks to be put back on the road.
+constexpr float stuckDistance = 2.0f;
+constexpr float stuckSeconds = 3.0f;
+constexpr float specialEvery = 4.0f;  // seconds between presses of the special key
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -35,6 +41,9 @@ void RaceBot::Release() {
     Set(Key::Right, false, right);
     Set(Key::Down, false, brake);
     Set(Key::Space, false, fire);
+    Set(Key::E, false, fire2);
+    Set(Key::Q, false, special);
+    Set(Key::R, false, reset);
 }
 
 int RaceBot::NearestWaypoint() const {
@@ -79,6 +88,26 @@ void RaceBot::Drive() {
     const float ahead = Dot(toAim, Flat(car.Forward()));
     Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
     Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
-    // The key is held for as long as a rival stays in the sights, as a player would hold it.
-    Set(Key::Space, RivalAhead(), fire);
+    // The keys are held for as long as a rival stays in the sights, as a player would hold them.
+    const bool rival = RivalAhead();
+    Set(Key::Space, rival, fire);
+    Set(Key::E, rival, fire2);
+    specialWait = std::max(specialWait - Time::Delta(), 0.0f);
+    const bool pressSpecial = rival && specialWait == 0.0f;
+    if (pressSpecial) specialWait = specialEvery;
+    Set(Key::Q, pressSpecial, special);
+    GetUnstuck();
+}
+
+void RaceBot::GetUnstuck() {
+    const bool racing = Challenges::currentChallengeData.challengeState == Challenges::States::Active;
+    const Vector3 position = Vehicles::currentVehicle->Object().Position();
+    if (reset || !racing || Distance(position, stuckSince) > stuckDistance) {
+        Set(Key::R, false, reset);
+        stuckSince = position;
+        stuckWatch = 0.0f;
+        return;
+    }
+    stuckWatch += Time::Delta();
+    if (stuckWatch >= stuckSeconds) Set(Key::R, true, reset);
 }

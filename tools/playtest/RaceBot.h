@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "engine/input/Controls.h"
+#include "engine/math/Vector3.h"
 
 // Drives the player's vehicle the way a player at the keyboard would: it only presses and releases keys,
 // which the game's input map turns into presses of the touch pad. It steers for a point a few waypoints
-// down the track and holds the fire key while a rival is in front and in range.
+// down the track, holds both fire keys while a rival is in front and in range, sets its special going now
+// and then when one is, and presses the reset key when its car has stood stuck against something.
 class RaceBot {
 public:
     // Call before each frame; it queues this frame's key changes.
@@ -19,6 +21,13 @@ private:
     int NearestWaypoint() const;
     bool RivalAhead() const;
 
-    bool left = false, right = false, brake = false, fire = false;
+    // Taps the reset key once the car has stood still for a while in a running race.
+    void GetUnstuck();
+
+    bool left = false, right = false, brake = false, fire = false, fire2 = false, special = false,
+         reset = false;
     int lastWaypoint = -1;
+    Vector3 stuckSince;        // where the car stood when the watch began
+    float stuckWatch = 0.0f;   // game seconds since then
+    float specialWait = 0.0f;  // game seconds until it may press the special again
 };
