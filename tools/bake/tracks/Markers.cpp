@@ -15,6 +15,9 @@ constexpr float pickupLift = 2.0f;
 constexpr float gridLead = 7.0f;  // from the start line to the first place
 constexpr float gridRow = 9.0f;   // between rows of two
 constexpr float gridStagger = 4.5f;
+// A team battle's opponents start this far up the road from the player's side: within a gun's reach, so
+// that the fight starts when the weapons go hot. Half a lap apart, two sides at one pace never met.
+constexpr float teamGap = 45.0f;
 constexpr float cameraHeight = 7.0f;
 constexpr int mostWaypoints = 998;
 
@@ -61,13 +64,13 @@ std::vector<ModelNode> Markers::StartPlaces() const {
         const auto [distance, across] = GridPlace(place);
         places.push_back(StartPlace(fmt::format("StartPosRace{:03}", place), distance, across));
     }
-    // A team battle starts the two sides half a lap apart: the opponents (1 to 4) ahead, the player's side
-    // (5 to 8) on the front of the race grid.
+    // A team battle starts the opponents (1 to 4) a short way ahead of the player's side (5 to 8), which
+    // stands on the front of the race grid.
     for (int place = 1; place <= gridPlaces; ++place) {
         const bool opponent = place <= gridPlaces / 2;
         const auto [distance, across] = GridPlace(opponent ? place : place - gridPlaces / 2);
         places.push_back(StartPlace(fmt::format("StartPosTeam{:03}", place),
-                                    distance + (opponent ? line.Length() * 0.5f : 0.0f), across));
+                                    distance + (opponent ? teamGap : 0.0f), across));
     }
     return places;
 }
