@@ -4,6 +4,7 @@
 
 #include "challenges/Challenges.h"
 #include "challenges/finale/Challenge37Script.h"
+#include "challenges/tracks/TrackData.h"
 #include "engine/base/Enums.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -24,6 +25,12 @@ constexpr float reached = 9.0f;  // a path point counts as passed this near
 constexpr float leaveResultsAfter = 3.0f;
 constexpr float brakeAbove = 18.0f;  // units a second
 constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that no round is wasted
+constexpr int droneLookAhead = 2;
+constexpr float droneCosine = 0.94f;
+constexpr float frameSeconds = 1.0f / 60.0f;
+constexpr float stuckSpeed = 1.5f;
+constexpr float stuckAfter = 1.5f;
+constexpr float reverseFor = 1.2f;
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -55,7 +62,6 @@ void FinaleBot::Set(Key aKey, bool aDown, bool& aHeld) {
 }
 
 void FinaleBot::Release() {
-    raceBot.Release();
     Set(Key::Left, false, left);
     Set(Key::Right, false, right);
     Set(Key::Down, false, brake);
@@ -129,6 +135,53 @@ void FinaleBot::FightBoss() {
     Shoot(facing);
 }
 
+void FinaleBot::RaceDrones() {
+    const TrackData* track = Challenges::currentTrackData;
+    if (!track || track->waypoints.empty()) return;
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    int nearest = 0;
+    float best = INFINITY;
+    for (size_t i = 0; i < track->waypoints.size(); ++i) {
+        const float distance = FlatDistance(track->waypoints[i].position, car.Position());
+        if (distance < best) {
+            best = distance;
+            nearest = static_cast<int>(i);
+        }
+    }
+    const int count = static_cast<int>(track->waypoints.size());
+    const Vector3 aim = track->waypoints[(nearest + droneLookAhead) % count].position;
+    // The loop is laid out in the crawler's space, which stands at the origin for this fight.
+    SteerTo(*Challenge37Script::instance->set.crawler,
+            Challenge37Script::instance->set.crawler->InverseTransformPoint(aim));
+    bool droneAhead = false;
+    for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
+        if (!drone || drone->Destroyed() || !drone->Object().IsActive()) continue;
+        const float distance = FlatDistance(drone->Object().Position(), car.Position());
+        const Vector3 toDrone = Flat(drone->Object().Position() - car.Position());
+        if (distance < gunRange && Dot(toDrone, Flat(car.Forward())) > droneCosine) droneAhead = true;
+    }
+    Shoot(droneAhead);
+}
+
+bool FinaleBot::Unstick() {
+    // A car that has stood against a wall for a while backs off it, turning.
+    if (Speed() < stuckSpeed)
+        stuckSeconds += frameSeconds;
+    else
+        stuckSeconds = 0.0f;
+    if (stuckSeconds > stuckAfter && reverseSeconds <= 0.0f) {
+        reverseSeconds = reverseFor;
+        stuckSeconds = 0.0f;
+    }
+    if (reverseSeconds <= 0.0f) return false;
+    reverseSeconds -= frameSeconds;
+    Set(Key::Down, true, brake);
+    Set(Key::Left, true, left);
+    Set(Key::Right, false, right);
+    Shoot(false);
+    return true;
+}
+
 void FinaleBot::LeaveResults() {
     resultsSeconds += 1.0f / 60.0f;
     // A tap of the cancel key, which the results page gives to its way out.
@@ -160,14 +213,16 @@ void FinaleBot::Drive() {
     NoteState();
     const Challenge37Script& finale = *Challenge37Script::instance;
     const SceneObject& crawler = *finale.set.crawler;
+    const bool driving = finale.state == States::DestroyGenerator || finale.state == States::Transition1 ||
+                         finale.state == States::DestroyDrones || finale.state == States::Transition2 ||
+                         finale.state == States::PostLaunch || finale.state == States::DestroyBrelkOverlord ||
+                         finale.state == States::Jump;
+    if (driving && Unstick()) return;
     switch (finale.state) {
         case States::DestroyGenerator: ChaseGenerators(); break;
         case States::Transition1: FollowPath(crawler, boardingPath); break;
-        case States::DestroyDrones: raceBot.Drive(); break;
-        case States::Transition2:
-            raceBot.Release();
-            FollowPath(crawler, climbingPath);
-            break;
+        case States::DestroyDrones: RaceDrones(); break;
+        case States::Transition2: FollowPath(crawler, climbingPath); break;
         case States::PostLaunch: FollowPath(*finale.set.crawlerTop, markerPath); break;
         case States::DestroyBrelkOverlord: FightBoss(); break;
         case States::Jump: FollowPath(*finale.set.crawlerTop, jumpPath); break;
