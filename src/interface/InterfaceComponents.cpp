@@ -11,6 +11,7 @@
 #include "interface/MenuPageComponents.h"
 #include "interface/branding/KBranding.h"
 #include "interface/buttons/ButtonRolloverSFX.h"
+#include "interface/buttons/FocusFrame.h"
 #include "interface/buttons/KButton.h"
 #include "interface/buttons/MeshEffects.h"
 #include "interface/buttons/PanelViewer.h"
@@ -26,8 +27,8 @@
 
 void RegisterInterfaceComponents() {
     ComponentRegistry::Add<InterfaceScript, PanelScript, FadePanelScript, StatusView, InputTriggerScript,
-                           ButtonRolloverSFX, PanelViewer, SafeArea, KBranding, KButton, KGradient,
-                           KBevelEmboss, KTextSpacing, OverlayImageRolloverEffect,
+                           ButtonRolloverSFX, FocusFrame, PanelViewer, SafeArea, KBranding, KButton,
+                           KGradient, KBevelEmboss, KTextSpacing, OverlayImageRolloverEffect,
                            GradientTextRolloverEffect>();
     ComponentRegistry::Add<KTweenAlpha, KTweenColor, KTweenBlink, KTweenPosition, KTweenRotation, KTweenScale,
                            KTweenSize, KTweenWidth, KTweenHeight, KTweenFOV, KTweenTransform,

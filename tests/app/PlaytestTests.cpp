@@ -157,3 +157,26 @@ TEST(Playtest, TheSameSeedPlaysTheSameRace) {
     ASSERT_EQ(first.frames, 720);
     EXPECT_EQ(first.stateHash, second.stateHash);
 }
+
+// The report of a monkey's run.
+struct MonkeyReport {
+    float simSeconds = -1.0f;
+    int pagesVisited = -1;
+    int errors = -1;
+    std::vector<std::string> stuck;
+    FIELDS(MonkeyReport, simSeconds, pagesVisited, errors, stuck)
+};
+
+// Half a minute of random input, from a fresh profile and then a rich one, leaves no error and no screen
+// that cannot be left.
+TEST(Playtest, AMonkeyFindsNoErrorInHalfAMinute) {
+    const Outcome run = Playtest("monkey --seed 7 --seconds 30 --size 320x180");
+    MonkeyReport report;
+    std::vector<std::string> ignored;
+    JsonReader(ignored).ReadText(LastLine(run.output), TypeOf<MonkeyReport>(), &report);
+    EXPECT_EQ(report.errors, 0) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(report.stuck.empty());
+    EXPECT_GE(report.simSeconds, 30.0f);
+    EXPECT_GE(report.pagesVisited, 2);  // the main menu and wherever the taps led
+}

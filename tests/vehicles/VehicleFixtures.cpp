@@ -23,18 +23,23 @@ CarScript& SpawnCarAt(const std::string& aKey, Vehicles::Controller aController,
     VehicleData record = Vehicles::Get(aKey);
     record.isAI = aController == Vehicles::Controller::AI;
     record.isMain = aController == Vehicles::Controller::User;
+    return SpawnRecord(std::move(record), aController, aPosition, aRotation, aRacing);
+}
+
+}  // namespace
+
+CarScript& SpawnRecord(VehicleData aRecord, Vehicles::Controller aController, Vector3 aPosition,
+                       Quaternion aRotation, bool aRacing) {
     SpawnData spawn;
     spawn.position = aPosition;
     spawn.rotation = aRotation;
     const Handle<VehicleScript> vehicle =
-        Vehicles::Create(Challenges::currentChallengeData, std::move(record), aController, spawn, false);
+        Vehicles::Create(Challenges::currentChallengeData, std::move(aRecord), aController, spawn, false);
     Vehicles::Freeze(false, vehicle);
     Vehicles::AllowInput(true, vehicle);
     Vehicles::EnableRace(aRacing, vehicle);
     return *vehicle.As<CarScript>();
 }
-
-}  // namespace
 
 float ForwardSpeedOf(const SceneObject& aCar) {
     return Dot(aCar.Get<RigidBody>()->Velocity(), aCar.Forward());

@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "vehicles/car/HoverDrive.h"
 #include "vehicles/controllers/VehicleInputController.h"
+#include "vehicles/records/VehicleData.h"
 #include "vehicles/records/VehicleSettings.h"
 
 // What the vehicle tests stand on: the engine with the baked content, a flat ground, a car of a baked model
@@ -56,4 +57,7 @@ void InstallGameOnFlatGround();
 // It is unfrozen, with input allowed. Its race progress is on at the start of the ring, and elsewhere only
 // for the AI.
 CarScript& SpawnCar(const std::string& aKey, Vehicles::Controller aController, Vector3 aPosition);
+// The same for a record that the test has changed; its `isAI` and `isMain` are used as they stand.
+CarScript& SpawnRecord(VehicleData aRecord, Vehicles::Controller aController, Vector3 aPosition,
+                       Quaternion aRotation = Quaternion::identity, bool aRacing = false);
 CarScript& SpawnCarOnRing(const std::string& aKey, Vehicles::Controller aController);

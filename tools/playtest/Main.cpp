@@ -5,6 +5,7 @@
 
 #include "app/Wiring.h"
 #include "engine/base/Strings.h"
+#include "playtest/CampaignCommand.h"
 #include "playtest/ContentCommand.h"
 #include "playtest/GalleryCommand.h"
 #include "playtest/MonkeyCommand.h"
@@ -77,6 +78,16 @@ int main(int aCount, char** anArguments) {
     CLI::App* galleryCommand = program.add_subcommand(
         "gallery", "Labelled contact sheets of every vehicle, weapon, effect, track and page");
     galleryCommand->add_option("DIR", galleryFolder, "Where the sheets go")->required();
+    CampaignOptions campaign;
+    std::string campaignSize;
+    CLI::App* campaignCommand = program.add_subcommand(
+        "campaign", "Plays the campaign from an empty store to the credits, through the pages alone");
+    campaignCommand->add_option("--seed", campaign.seed, "Seed the game's random numbers")->option_text("S");
+    campaignCommand->add_option("--seconds", campaign.seconds, "Give up after this much simulated time")
+        ->option_text("T");
+    campaignCommand->add_option("--size", campaignSize, "The screen's size")
+        ->option_text("WxH")
+        ->check(CheckSize);
     MonkeyOptions monkey;
     std::string monkeySize;
     CLI::App* monkeyCommand = program.add_subcommand(
@@ -106,6 +117,10 @@ int main(int aCount, char** anArguments) {
         }
         if (contentCommand->parsed()) return RunContent();
         if (galleryCommand->parsed()) return RunGallery(galleryFolder);
+        if (campaignCommand->parsed()) {
+            if (!campaignSize.empty()) campaign.size = *ParseSize(campaignSize);
+            return RunCampaign(campaign);
+        }
         if (monkeyCommand->parsed()) {
             if (!monkeySize.empty()) monkey.size = *ParseSize(monkeySize);
             return RunMonkey(monkey);

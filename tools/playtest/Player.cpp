@@ -5,10 +5,32 @@
 #include <cmath>
 #include <cstdio>
 
+#include <fmt/core.h>
 #include "app/GameLoop.h"
+
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Placement.h"
 #include "playtest/Session.h"
+
+Handle<SceneObject> Player::Shown(const std::string& aName) {
+    const Handle<SceneObject> object = Scene::Find(aName);
+    return object && object->IsActive() ? object : nullptr;
+}
+
+Vector2 Player::Target(const std::string& aName) {
+    const Handle<SceneObject> widget = Shown(aName);
+    if (!widget) throw ActionFailure(fmt::format("{} is not shown", aName));
+    const Handle<Canvas> canvas = Canvas::Shown();
+    if (!canvas) throw ActionFailure("no canvas is shown");
+    const Vector2 middle = Placement::Of(*widget).CanvasBounds().Center();
+    const Handle<SceneObject> hit = canvas->HitTest(middle);
+    if (!hit) throw ActionFailure(fmt::format("{} takes no pointer", aName));
+    if (!hit->IsChildOf(*widget)) throw ActionFailure(fmt::format("{} is covered by {}", aName, hit->Name()));
+    return middle;
+}
 
 Player::~Player() {
     UnplugPad();

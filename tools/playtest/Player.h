@@ -1,10 +1,19 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/input/Controls.h"
 #include "engine/input/EventPump.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Handle.h"
+
+class SceneObject;
+
+// An action that a person could not have done, such as pressing a button that is hidden or covered.
+struct ActionFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Session;
 
@@ -19,6 +28,13 @@ public:
     void Frames(float aSeconds);
     // One turn of the game loop; the game's frame does not run while the window is away.
     void Frame();
+
+    // The object of that name, if it is in the scene and shown.
+    static Handle<SceneObject> Shown(const std::string& aName);
+    // The middle of a widget, where a finger would go, once it is sure that nothing covers it there.
+    static Vector2 Target(const std::string& aName);
+    // Presses and releases the pointer over the widget.
+    void Click(const std::string& aName) { Tap(Target(aName)); }
 
     void MoveTo(Vector2 aCanvasPoint);
     void Button(bool aDown);

@@ -25,32 +25,12 @@ using Clock = std::chrono::steady_clock;
 constexpr float pageTimeout = 30.0f;
 constexpr int dragSteps = 10;
 
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using Failure = ActionFailure;
 
 std::string Trim(const std::string& aText) {
     const size_t first = aText.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return aText.substr(first, aText.find_last_not_of(" \t\r") - first + 1);
-}
-
-Handle<SceneObject> Shown(const std::string& aName) {
-    const Handle<SceneObject> object = Scene::Find(aName);
-    return object && object->IsActive() ? object : nullptr;
-}
-
-// The middle of a widget, where a finger would go, once it is sure that nothing covers it there.
-Vector2 Target(const std::string& aName) {
-    const Handle<SceneObject> widget = Shown(aName);
-    if (!widget) throw Failure(fmt::format("{} is not shown", aName));
-    const Handle<Canvas> canvas = Canvas::Shown();
-    if (!canvas) throw Failure("no canvas is shown");
-    const Vector2 middle = Placement::Of(*widget).CanvasBounds().Center();
-    const Handle<SceneObject> hit = canvas->HitTest(middle);
-    if (!hit) throw Failure(fmt::format("{} takes no pointer", aName));
-    if (!hit->IsChildOf(*widget)) throw Failure(fmt::format("{} is covered by {}", aName, hit->Name()));
-    return middle;
 }
 
 Key KeyOf(const std::string& aName) {
@@ -86,11 +66,11 @@ void Perform(Player& aPlayer, const std::string& aLine) {
     };
     if (action == "click") {
         need(1);
-        aPlayer.Tap(Target(words[1]));
+        aPlayer.Tap(Player::Target(words[1]));
     } else if (action == "drag") {
         need(2);
-        const Vector2 from = Target(words[1]);
-        const Handle<SceneObject> to = Shown(words[2]);
+        const Vector2 from = Player::Target(words[1]);
+        const Handle<SceneObject> to = Player::Shown(words[2]);
         if (!to) throw Failure(fmt::format("{} is not shown", words[2]));
         const Vector2 end = Placement::Of(*to).CanvasBounds().Center();
         aPlayer.Drag(from, end, dragSteps);
@@ -113,13 +93,13 @@ void Perform(Player& aPlayer, const std::string& aLine) {
     } else if (action == "wait-page") {
         need(1);
         const float until = aPlayer.simSeconds + pageTimeout;
-        while (!Shown(words[1])) {
+        while (!Player::Shown(words[1])) {
             if (aPlayer.simSeconds > until) throw Failure(fmt::format("{} was not shown in time", words[1]));
             aPlayer.Frame();
         }
     } else if (action == "expect-text") {
         need(1);
-        const Handle<SceneObject> object = Shown(words[1]);
+        const Handle<SceneObject> object = Player::Shown(words[1]);
         const Handle<UiText> text = object ? object->Get<UiText>() : nullptr;
         if (!text) throw Failure(fmt::format("{} shows no text", words[1]));
         const std::string expected = Rest(aLine, 2);

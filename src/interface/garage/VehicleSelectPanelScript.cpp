@@ -220,9 +220,10 @@ void VehicleSelectPanelScript::BuildVehicle() {
     } else if (!Interface::teamMode) {
         User::progress.vehicle = choice;
     }
-    // The shown vehicle may be the one chosen again (a variant step back onto it): keep it then.
+    // The shown vehicle may be the one chosen again (a variant step back onto it): keep it then. A locked
+    // preview never stays, not even of the same car just bought: it was built bare, without paint or weapons.
     const Handle<VehicleScript> previous = vehicleScript;
-    const bool same = previous && previous->data.key == name && previous->data.mod == modIndex;
+    const bool same = !locked && previous && previous->data.key == name && previous->data.mod == modIndex;
     if (!same) PutAway(previous);
     vehicleScript = same ? previous : Place(true);
     if (same) Vehicles::currentVehicle = previous;

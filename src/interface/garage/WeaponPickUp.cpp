@@ -11,7 +11,10 @@
 void Weapon3DButtonScript::Initialize(VehicleScript& aVehicleScript,
                                       VehicleWeaponsLocationData& aLocationData) {
     vehicleScript = &aVehicleScript;
-    dropLocationScript = CreateDropLocationIcon(aVehicleScript, aLocationData, false);
+    const Handle<WeaponScript> weapon = aLocationData.weaponScript;
+    if (!weapon) return;
+    dropLocationScript =
+        CreateDropLocationIcon(aVehicleScript, aLocationData, false, weapon->data.key, weapon->data.type);
     if (dropLocationScript) {
         dropLocation = &dropLocationScript->Object();
         dropLocation->SetActive(false);

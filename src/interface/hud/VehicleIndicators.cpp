@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "challenges/Challenges.h"
 #include "engine/render/Camera.h"
@@ -52,8 +53,35 @@ void VehicleIndicators::Update() {
         }
         tag.SetActive(shown);
         if (!shown) continue;
-        indicator.rect->SetCanvasPosition(canvas->ViewportToCanvas({viewport.x, viewport.y}));
+        placed.push_back({indicator.rect, canvas->ViewportToCanvas({viewport.x, viewport.y})});
         tag.SetSiblingIndex(vehicle->race.position);
+    }
+    Unstack(placed);
+    placed.clear();
+}
+
+// Cars bunched together would pile their tags into one unreadable heap. Lowest first (usually the nearest
+// car), each tag that would cover one already placed climbs just above it.
+void VehicleIndicators::Unstack(std::vector<Placed>& somePlaced) {
+    std::sort(somePlaced.begin(), somePlaced.end(),
+              [](const Placed& a, const Placed& b) { return a.position.y < b.position.y; });
+    for (std::size_t i = 0; i < somePlaced.size(); ++i) {
+        Placed& tag = somePlaced[i];
+        const Vector2 size = tag.rect->Size();
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const Placed& below = somePlaced[j];
+                const Vector2 other = below.rect->Size();
+                const bool overlaps =
+                    std::abs(tag.position.x - below.position.x) < (size.x + other.x) * 0.5f &&
+                    std::abs(tag.position.y - below.position.y) < (size.y + other.y) * 0.5f;
+                if (!overlaps) continue;
+                tag.position.y = below.position.y + (size.y + other.y) * 0.5f + tagGap;
+                moved = true;
+            }
+        }
+        tag.rect->SetCanvasPosition(tag.position);
     }
 }
 

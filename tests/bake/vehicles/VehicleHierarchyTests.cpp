@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -276,10 +278,15 @@ TEST_P(BakedVehicles, HaveTheObjectsTheGameLooksUp) {
 }
 
 // Eight vehicles share a frame with the track, so a vehicle drawn close by keeps to a budget. A wheel beyond
-// the fourth, or the track and cogs that stand in for it, brings its own share.
+// the fourth, or the track and cogs that stand in for it, brings its own share. A boss fights the player with
+// few others about, so it may show more.
 TEST_P(BakedVehicles, KeepTheirNearModelWithinTheTriangleBudget) {
     constexpr size_t budget = 2500;
+    constexpr size_t bossBudget = 3000;
     constexpr size_t perExtraWheel = 120;
+    static const std::set<std::string> bosses = {"ArmoredTruck", "Camper", "Drill",  "KillRod",
+                                                 "PanzerTruck",  "R18",    "Rhino",  "Scud",
+                                                 "Schoolbus",    "Tank",   "Taurus", "Undertaker"};
     const VehicleCase& vehicle = GetParam();
     const Handle<SceneObject> root = RootOf("Prefabs/Vehicles/Cars/" + vehicle.name + "_Prefab");
     ASSERT_TRUE(root);
@@ -296,7 +303,8 @@ TEST_P(BakedVehicles, KeepTheirNearModelWithinTheTriangleBudget) {
         for (const auto& part : mesh->parts) triangles += part.size() / 3;
     });
     const size_t wheels = static_cast<size_t>(vehicle.axles) * 2;
-    EXPECT_LE(triangles, budget + perExtraWheel * (std::max<size_t>(wheels, 4) - 4)) << vehicle.name;
+    const size_t allowed = bosses.contains(vehicle.name) ? bossBudget : budget;
+    EXPECT_LE(triangles, allowed + perExtraWheel * (std::max<size_t>(wheels, 4) - 4)) << vehicle.name;
 }
 
 TEST_F(BakedModel, TankSharesOneTreadMaterialAcrossBothTracks) {

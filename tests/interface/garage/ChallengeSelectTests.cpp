@@ -76,16 +76,22 @@ TEST(ChallengeSelect, TheCardStepsThroughTheCampaignAndWrapsAtItsEnds) {
     page.Click("ChallengeSelectCampNextBtn");
     EXPECT_EQ(page.Text("ChallengeSelectCampHeaderText"), "Main Challenge 01/36");
 
-    // The finale, once open and while new, opens the card; it is named by its boss picture and the misc
-    // emblem, and stepping past it wraps.
+    // The finale, once open and while new, opens the card with the misc emblem, and stepping past it wraps.
     User::progress.challenges.push_back(ChallengeData::finaleIndex);
     Interface::SetPanelActive("ChallengeSelect", false);
     page.Open();
     EXPECT_EQ(page.Text("ChallengeSelectCampHeaderText"), "Main Challenge 37/37");
     EXPECT_EQ(page.SpriteOf("ChallengeSelectCampModeIcon"), "ResourceIconCampaignMisc");
-    EXPECT_EQ(page.SpriteOf("ChallengeSelectCampTrackImage"), "ResourceTrack13BossImage");
     page.Click("ChallengeSelectCampNextBtn");
     EXPECT_EQ(page.Text("ChallengeSelectCampHeaderText"), "Main Challenge 01/37");
+
+    // A boss fight is pictured by its track's boss picture, as the finale is.
+    page.Click("ChallengeSelectCampNextBtn");
+    page.Click("ChallengeSelectCampNextBtn");
+    const ChallengeData boss = Challenges::GetChallengeData(3);
+    ASSERT_EQ(boss.challengeType, ChallengeTypes::Boss);
+    EXPECT_EQ(page.SpriteOf("ChallengeSelectCampTrackImage"),
+              fmt::format("ResourceTrack{}BossImage", boss.trackNumber));
 }
 
 TEST(ChallengeSelect, ALockedCardIsGreyWithoutPrizeOrNewAndCannotBeStarted) {

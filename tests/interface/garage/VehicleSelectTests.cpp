@@ -161,7 +161,7 @@ TEST(VehicleSelect, ALockedVehicleIsPricedAndBuyingNeedsTheMoney) {
     ASSERT_GT(place, 0u);
     const std::string target = Vehicles::vehicleDisplayOrder[place];
     // The preview of a vehicle never owned is created by the page: a ParkedCar stands in for it.
-    GaragePage::Car("Preview", Vehicles::GetUserVehicle(target, 1, true));
+    const Handle<ParkedCar> preview = GaragePage::Car("Preview", Vehicles::GetUserVehicle(target, 1, true));
     page->ShowVehicle(target);
     EXPECT_FALSE(page->vehicleUnlocked);
     ASSERT_TRUE(Interface::IsPanelActive("VehicleLocked"));
@@ -176,6 +176,16 @@ TEST(VehicleSelect, ALockedVehicleIsPricedAndBuyingNeedsTheMoney) {
     locked->OnUnlockClick();
     EXPECT_EQ(User::progress.money, locked->cost - 1);
     EXPECT_TRUE(Interface::IsPanelActive("VehicleLocked"));
+
+    // Bought, the bare preview gives way to the car as owned, painted and armed.
+    const Handle<ParkedCar> owned = GaragePage::Car("Owned", Vehicles::GetUserVehicle(target, 1, true));
+    User::progress.money = locked->cost;
+    locked->OnUnlockClick();
+    EXPECT_EQ(User::progress.money, 0);
+    EXPECT_TRUE(preview->destroyed);
+    EXPECT_EQ(Vehicles::currentVehicle, owned);
+    EXPECT_FALSE(Interface::IsPanelActive("VehicleLocked"));
+    EXPECT_TRUE(page->vehicleUnlocked);
 }
 
 TEST(VehicleSelect, TheGridAnswersAClickOnItsDrawnCellAtEachScreenShape) {

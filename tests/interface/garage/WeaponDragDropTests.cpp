@@ -136,8 +136,10 @@ TEST(WeaponDragDrop, ABossKeepsItsSpecialWeaponAndOnlyOneWeaponReactsAtATime) {
     bench.vehicle->data.isBoss = true;
     AddWeapon3DButtons(*bench.vehicle);
     EXPECT_FALSE(special->Object().Get<Weapon3DButtonScript>());
-    EXPECT_TRUE(
-        bench.vehicle->data.weapons.weaponLocations[0].weaponScript->Object().Get<Weapon3DButtonScript>());
+    const Handle<Weapon3DButtonScript> launcher =
+        bench.vehicle->data.weapons.weaponLocations[0].weaponScript->Object().Get<Weapon3DButtonScript>();
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(launcher->dropLocationScript->normalSprite, "ResourceMarkerSecondaryOff");
 
     const Handle<SceneObject> holder = SceneObject::Create("Weapons");
     const auto button = [&](const char* aName) {

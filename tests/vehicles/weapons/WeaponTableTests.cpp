@@ -84,18 +84,6 @@ std::vector<std::string>& Mount(VehicleWeapons& aWeapons, std::string_view aLoca
     return aWeapons.special;
 }
 
-CarScript& Spawn(VehicleData aRecord, Vehicles::Controller aController, Vector3 aPosition) {
-    SpawnData spawn;
-    spawn.position = aPosition;
-    spawn.rotation = Quaternion::identity;
-    const Handle<VehicleScript> vehicle =
-        Vehicles::Create(Challenges::currentChallengeData, std::move(aRecord), aController, spawn, false);
-    Vehicles::Freeze(false, vehicle);
-    Vehicles::AllowInput(true, vehicle);
-    Vehicles::EnableRace(false, vehicle);
-    return *vehicle.As<CarScript>();
-}
-
 class WeaponTable : public testing::TestWithParam<WeaponRow> {
 protected:
     WeaponTable() {
@@ -120,9 +108,10 @@ protected:
         targetRecord.isAI = !aFiredByAI;
         // It must live through the run: a wreck's own blast would reach the car that fired.
         targetRecord.overrideHealth = 100000.0f;
-        firer = &Spawn(std::move(record), aFiredByAI ? Vehicles::Controller::AI : Vehicles::Controller::User,
-                       Vector3{0.0f, 0.1f, 0.0f});
-        target = &Spawn(std::move(targetRecord), Vehicles::Controller::Empty, at);
+        firer = &SpawnRecord(std::move(record),
+                             aFiredByAI ? Vehicles::Controller::AI : Vehicles::Controller::User,
+                             Vector3{0.0f, 0.1f, 0.0f});
+        target = &SpawnRecord(std::move(targetRecord), Vehicles::Controller::Empty, at);
         // Both stand their ground: a car fires from where it is parked.
         Vehicles::Freeze(true);
         Vehicles::EnableWeapons(true);

@@ -16,6 +16,8 @@ void PlanTracks(Plan& aPlan) {
         if (json.contains("finale")) {
             const auto recipe = Within(aFile, [&] { return FromJsonValue<FinaleRecipe>(json.at("finale")); });
             Within(aFile, [&] { BakeFinale(aJob, Files::Stem(aFile), recipe); });
+            // Its street runs straight along z, the way being towards -z.
+            WriteOpenRoadOutline(aJob, Files::Stem(aFile), {0.0f, 400.0f}, {0.0f, -400.0f});
             return;
         }
         const auto recipe = Within(aFile, [&] { return FromJsonValue<TrackRecipe>(json); });

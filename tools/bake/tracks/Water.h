@@ -1,5 +1,9 @@
 #pragma once
 
+// Still water beside a track: how its basins sink the land, and the surface and lamplight laid over them.
+// The water is a look only: nothing floats or drowns, and a car that falls in is below height 0, where the
+// game puts it back on the road.
+
 #include <string>
 
 #include "bake/kit/Geometry.h"

@@ -1,0 +1,221 @@
+#include "playtest/CampaignCommand.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "challenges/Challenges.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "foundation/User.h"
+#include "interface/Interface.h"
+#include "interface/garage/ChallengeSelectPanelScript.h"
+#include "playtest/Player.h"
+#include "playtest/RaceBot.h"
+#include "playtest/Report.h"
+#include "playtest/Session.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int lastChallenge = ChallengeData::finaleIndex;
+constexpr float settle = 0.6f;         // after a press, for the page's fade
+constexpr float trackTimeout = 60.0f;  // from the race button to a standing track
+constexpr float idleLimit = 900.0f;    // the same screen with nothing to press, longer than any race
+constexpr int lossesBeforeShopping = 2;
+constexpr int purchasesAVisit = 8;
+const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
+                                     "UnlockHpOkBtnBg"};
+const char* const upgradeButtons[] = {"UpgradeSelectEngineBuyBtn", "UpgradeSelectHandlingBuyBtn",
+                                      "UpgradeSelectArmorBuyBtn", "UpgradeSelectPrimBuyBtn",
+                                      "UpgradeSelectSecBuyBtn"};
+
+bool Won(int aChallenge) {
+    return Challenges::GetStars(aChallenge) > 0;
+}
+
+int FirstNotWon() {
+    for (int number = 1; number <= lastChallenge; ++number)
+        if (!Won(number)) return number;
+    return lastChallenge + 1;
+}
+
+bool Interactable(const std::string& aName) {
+    const Handle<SceneObject> widget = Player::Shown(aName);
+    const Handle<Button> button = widget ? widget->Get<Button>() : nullptr;
+    return button && button->interactable;
+}
+
+class Campaign {
+public:
+    explicit Campaign(Session& aSession) : session(aSession), player(aSession) {}
+
+    void Play(float aSeconds) {
+        while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
+            target = FirstNotWon();
+            if (target > lastChallenge || Player::Shown("Credits")) break;
+            if (Racing()) {
+                if (!raced)
+                    fmt::print(stderr, "playtest: {:.1f} s, challenge {} is under way\n", player.simSeconds,
+                               Challenges::currentChallengeData.index);
+                raced = true;
+                bot.Drive();
+                player.Frame();
+                progressAt = player.simSeconds;
+                continue;
+            }
+            bot.Release();
+            raced = false;
+            if (!Act()) player.Frame();
+            CheckForStalls();
+        }
+        bot.Release();
+    }
+
+    int Cleared() const {
+        int cleared = 0;
+        for (int number = 1; number <= lastChallenge; ++number) cleared += Won(number) ? 1 : 0;
+        return cleared;
+    }
+
+    Player& Hands() { return player; }
+    int attempts = 0;
+    std::string failure;
+
+private:
+    bool Racing() const {
+        using States = Challenges::States;
+        const States state = Challenges::currentChallengeData.challengeState;
+        return Challenges::currentTrackData && Challenges::currentChallengeData.index != 0 &&
+               (state == States::Active || state == States::CountDown);
+    }
+
+    // The next thing to press on the screen that is shown, if there is one.
+    bool Act() {
+        try {
+            if (Press("CinematicSkipBtn")) return true;
+            for (const char* ok : unlockButtons)
+                if (Press(ok)) return true;
+            if (Player::Shown("ResultsQuitBtn")) {
+                losses = 0;
+                return Press("ResultsQuitBtn");  // back to the garage, to spend the winnings
+            }
+            if (Player::Shown("ResultsFailedRetryBtn")) {
+                shopping = ++losses >= lossesBeforeShopping;
+                return Press(shopping ? "ResultsFailedQuitBtn" : "ResultsFailedRetryBtn") && Started();
+            }
+            if (Player::Shown("UpgradeSelectBackBtnText")) return Shop();
+            if (Press("TeamSelectRaceBtn")) return Started();
+            if (Player::Shown("VehicleSelectRaceBtn")) {
+                if (shopping && Interactable("VehicleSelectUpgradesBtn"))
+                    return Press("VehicleSelectUpgradesBtn");
+                return Press("VehicleSelectRaceBtn") && Started();
+            }
+            if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();
+            return Press("MainStartBtnText");
+        } catch (const ActionFailure&) {
+            return false;  // covered for now, by a fade or a message; it will be pressed again
+        }
+    }
+
+    bool Press(const std::string& aName) {
+        if (!Player::Shown(aName)) return false;
+        player.Click(aName);
+        fmt::print(stderr, "playtest: {:.1f} s, on the way to challenge {}: {}\n", player.simSeconds, target,
+                   aName);
+        player.Frames(settle);
+        progressAt = player.simSeconds;
+        return true;
+    }
+
+    // Counts a run, and waits for its track: one that does not stand ends the campaign.
+    bool Started() {
+        ++attempts;
+        const float until = player.simSeconds + trackTimeout;
+        while (player.simSeconds < until &&
+               (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
+            player.Frame();
+        if (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target)
+            failure = fmt::format("challenge {}: its track {} did not stand", target,
+                                  Challenges::selectedChallengeData.trackNumber);
+        return true;
+    }
+
+    bool ChooseOnCard() {
+        const Handle<ChallengeSelectPanelScript> card =
+            Interface::GetPanelScript<ChallengeSelectPanelScript>();
+        const int shown = card ? card->challengeData.index : target;
+        if (shown < target) return Press("ChallengeSelectCampNextBtn");
+        if (shown > target) return Press("ChallengeSelectCampPreviousBtn");
+        return Press("ChallengeSelectCampBtn");
+    }
+
+    // Buys what the winnings pay for, a line at a time, then goes back to the vehicle.
+    bool Shop() {
+        for (int purchase = 0; purchase < purchasesAVisit; ++purchase) {
+            bool bought = false;
+            for (const char* line : upgradeButtons) {
+                const int money = User::progress.money;
+                if (!Interactable(line)) continue;
+                player.Click(line);
+                player.Frames(0.2f);
+                bought = bought || User::progress.money < money;
+            }
+            if (!bought) break;
+        }
+        shopping = false;
+        losses = 0;
+        return Press("UpgradeSelectBackBtnText");
+    }
+
+    void CheckForStalls() {
+        if (player.simSeconds - progressAt < idleLimit) return;
+        failure = fmt::format("nothing to press for {:.0f} s on the way to challenge {}", idleLimit, target);
+    }
+
+    Session& session;
+    Player player;
+    RaceBot bot;
+    int target = 1;
+    int losses = 0;
+    bool shopping = false;
+    bool raced = false;
+    float progressAt = 0.0f;
+};
+
+}  // namespace
+
+int RunCampaign(const CampaignOptions& anOptions) {
+    const Clock::time_point start = Clock::now();
+    Session session({.size = anOptions.size, .lowDetail = true});
+    Campaign campaign(session);
+    if (!session.Start()) {
+        campaign.failure = "the game did not start";
+    } else {
+        Random::Seed(anOptions.seed);
+        campaign.Play(anOptions.seconds);
+    }
+    if (campaign.failure.empty() && campaign.Cleared() < lastChallenge)
+        campaign.failure = fmt::format("the time ran out with {} challenges won", campaign.Cleared());
+    if (!campaign.failure.empty()) fmt::print(stderr, "playtest: {}\n", campaign.failure);
+    const std::vector<std::string> missing = session.MissingResources();
+    for (const std::string& address : missing) fmt::print(stderr, "playtest: missing {}\n", address);
+    const int errors =
+        session.Errors() + static_cast<int>(missing.size()) + (campaign.failure.empty() ? 0 : 1);
+
+    Report report;
+    report.Add("cleared", campaign.Cleared());
+    report.Add("attempts", campaign.attempts);
+    report.Add("simSeconds", static_cast<double>(campaign.Hands().simSeconds));
+    report.Add("wallSeconds", std::chrono::duration<double>(Clock::now() - start).count());
+    report.Add("money", User::progress.money);
+    report.Add("errors", errors);
+    if (!campaign.failure.empty()) report.Add("failure", campaign.failure);
+    fmt::print("{}\n", report.Line());
+    std::fflush(stdout);
+    return errors > 0 ? 1 : 0;
+}
