@@ -4,7 +4,6 @@
 
 #include "challenges/Challenges.h"
 #include "challenges/finale/Challenge37Script.h"
-#include "challenges/tracks/TrackData.h"
 #include "engine/base/Enums.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -25,7 +24,9 @@ constexpr float reached = 9.0f;  // a path point counts as passed this near
 constexpr float leaveResultsAfter = 3.0f;
 constexpr float brakeAbove = 18.0f;  // units a second
 constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that no round is wasted
-constexpr int droneLookAhead = 2;
+constexpr float grinderX = -12.0f;   // the grinder between the arena's lanes, in crawler space
+constexpr float grinderBack = 42.0f;
+constexpr float grinderFront = -82.0f;
 constexpr float droneCosine = 0.94f;
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr float stuckSpeed = 1.5f;
@@ -136,31 +137,39 @@ void FinaleBot::FightBoss() {
 }
 
 void FinaleBot::RaceDrones() {
-    const TrackData* track = Challenges::currentTrackData;
-    if (!track || track->waypoints.empty()) return;
     const SceneObject& car = Vehicles::currentVehicle->Object();
-    int nearest = 0;
+    const SceneObject& crawler = *Challenge37Script::instance->set.crawler;
+    Handle<VehicleScript> target;
     float best = INFINITY;
-    for (size_t i = 0; i < track->waypoints.size(); ++i) {
-        const float distance = FlatDistance(track->waypoints[i].position, car.Position());
-        if (distance < best) {
-            best = distance;
-            nearest = static_cast<int>(i);
-        }
-    }
-    const int count = static_cast<int>(track->waypoints.size());
-    const Vector3 aim = track->waypoints[(nearest + droneLookAhead) % count].position;
-    // The loop is laid out in the crawler's space, which stands at the origin for this fight.
-    SteerTo(*Challenge37Script::instance->set.crawler,
-            Challenge37Script::instance->set.crawler->InverseTransformPoint(aim));
-    bool droneAhead = false;
     for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
         if (!drone || drone->Destroyed() || !drone->Object().IsActive()) continue;
         const float distance = FlatDistance(drone->Object().Position(), car.Position());
-        const Vector3 toDrone = Flat(drone->Object().Position() - car.Position());
-        if (distance < gunRange && Dot(toDrone, Flat(car.Forward())) > droneCosine) droneAhead = true;
+        if (distance < best) {
+            best = distance;
+            target = drone;
+        }
     }
-    Shoot(droneAhead);
+    if (!target) {
+        Shoot(false);
+        return;
+    }
+    // Hunt the nearest drone down its lane, never across the grinder between the lanes.
+    const Vector3 drone = crawler.InverseTransformPoint(target->Object().Position());
+    const Vector3 self = crawler.InverseTransformPoint(car.Position());
+    const bool sameSide = (drone.x > grinderX) == (self.x > grinderX);
+    const bool pastGrinder =
+        drone.z > grinderBack || drone.z < grinderFront || self.z > grinderBack || self.z < grinderFront;
+    if (sameSide || pastGrinder) {
+        SteerTo(crawler, drone, 12.0f);
+    } else {
+        // Round the nearer end of the grinder first.
+        const float endZ = std::abs(self.z - grinderBack) < std::abs(self.z - grinderFront)
+                               ? grinderBack + 14.0f
+                               : grinderFront - 14.0f;
+        SteerTo(crawler, {self.x, 6.0f, endZ});
+    }
+    const Vector3 toDrone = Flat(target->Object().Position() - car.Position());
+    Shoot(best < gunRange && Dot(toDrone, Flat(car.Forward())) > droneCosine);
 }
 
 bool FinaleBot::Unstick() {
