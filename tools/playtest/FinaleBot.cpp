@@ -27,7 +27,8 @@ constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that n
 constexpr float grinderX = -12.0f;   // the grinder between the arena's lanes, in crawler space
 constexpr float grinderBack = 42.0f;
 constexpr float grinderFront = -82.0f;
-constexpr float droneCosine = 0.94f;
+constexpr float droneCosine = 0.9f;
+constexpr float droneRange = 58.0f;  // a drone moves, so the bot fires from as far as the guns reach
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr float stuckSpeed = 1.5f;
 constexpr float stuckAfter = 1.5f;
@@ -169,7 +170,7 @@ void FinaleBot::RaceDrones() {
         SteerTo(crawler, {self.x, 6.0f, endZ});
     }
     const Vector3 toDrone = Flat(target->Object().Position() - car.Position());
-    Shoot(best < gunRange && Dot(toDrone, Flat(car.Forward())) > droneCosine);
+    Shoot(best < droneRange && Dot(toDrone, Flat(car.Forward())) > droneCosine);
 }
 
 bool FinaleBot::Unstick() {
