@@ -24,6 +24,15 @@ constexpr float reached = 9.0f;  // a path point counts as passed this near
 constexpr float leaveResultsAfter = 3.0f;
 constexpr float brakeAbove = 18.0f;  // units a second
 constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that no round is wasted
+constexpr float grinderX = -12.0f;   // the grinder between the arena's lanes, in crawler space
+constexpr float grinderBack = 42.0f;
+constexpr float grinderFront = -82.0f;
+constexpr float droneCosine = 0.9f;
+constexpr float droneRange = 58.0f;  // a drone moves, so the bot fires from as far as the guns reach
+constexpr float frameSeconds = 1.0f / 60.0f;
+constexpr float stuckSpeed = 1.5f;
+constexpr float stuckAfter = 1.5f;
+constexpr float reverseFor = 1.2f;
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -55,7 +64,6 @@ void FinaleBot::Set(Key aKey, bool aDown, bool& aHeld) {
 }
 
 void FinaleBot::Release() {
-    raceBot.Release();
     Set(Key::Left, false, left);
     Set(Key::Right, false, right);
     Set(Key::Down, false, brake);
@@ -129,6 +137,61 @@ void FinaleBot::FightBoss() {
     Shoot(facing);
 }
 
+void FinaleBot::RaceDrones() {
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    const SceneObject& crawler = *Challenge37Script::instance->set.crawler;
+    Handle<VehicleScript> target;
+    float best = INFINITY;
+    for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
+        if (!drone || drone->Destroyed() || !drone->Object().IsActive()) continue;
+        const float distance = FlatDistance(drone->Object().Position(), car.Position());
+        if (distance < best) {
+            best = distance;
+            target = drone;
+        }
+    }
+    if (!target) {
+        Shoot(false);
+        return;
+    }
+    // Hunt the nearest drone down its lane, never across the grinder between the lanes.
+    const Vector3 drone = crawler.InverseTransformPoint(target->Object().Position());
+    const Vector3 self = crawler.InverseTransformPoint(car.Position());
+    const bool sameSide = (drone.x > grinderX) == (self.x > grinderX);
+    const bool pastGrinder =
+        drone.z > grinderBack || drone.z < grinderFront || self.z > grinderBack || self.z < grinderFront;
+    if (sameSide || pastGrinder) {
+        SteerTo(crawler, drone, 12.0f);
+    } else {
+        // Round the nearer end of the grinder first.
+        const float endZ = std::abs(self.z - grinderBack) < std::abs(self.z - grinderFront)
+                               ? grinderBack + 14.0f
+                               : grinderFront - 14.0f;
+        SteerTo(crawler, {self.x, 6.0f, endZ});
+    }
+    const Vector3 toDrone = Flat(target->Object().Position() - car.Position());
+    Shoot(best < droneRange && Dot(toDrone, Flat(car.Forward())) > droneCosine);
+}
+
+bool FinaleBot::Unstick() {
+    // A car that has stood against a wall for a while backs off it, turning.
+    if (Speed() < stuckSpeed)
+        stuckSeconds += frameSeconds;
+    else
+        stuckSeconds = 0.0f;
+    if (stuckSeconds > stuckAfter && reverseSeconds <= 0.0f) {
+        reverseSeconds = reverseFor;
+        stuckSeconds = 0.0f;
+    }
+    if (reverseSeconds <= 0.0f) return false;
+    reverseSeconds -= frameSeconds;
+    Set(Key::Down, true, brake);
+    Set(Key::Left, true, left);
+    Set(Key::Right, false, right);
+    Shoot(false);
+    return true;
+}
+
 void FinaleBot::LeaveResults() {
     resultsSeconds += 1.0f / 60.0f;
     // A tap of the cancel key, which the results page gives to its way out.
@@ -160,14 +223,16 @@ void FinaleBot::Drive() {
     NoteState();
     const Challenge37Script& finale = *Challenge37Script::instance;
     const SceneObject& crawler = *finale.set.crawler;
+    const bool driving = finale.state == States::DestroyGenerator || finale.state == States::Transition1 ||
+                         finale.state == States::DestroyDrones || finale.state == States::Transition2 ||
+                         finale.state == States::PostLaunch || finale.state == States::DestroyBrelkOverlord ||
+                         finale.state == States::Jump;
+    if (driving && Unstick()) return;
     switch (finale.state) {
         case States::DestroyGenerator: ChaseGenerators(); break;
         case States::Transition1: FollowPath(crawler, boardingPath); break;
-        case States::DestroyDrones: raceBot.Drive(); break;
-        case States::Transition2:
-            raceBot.Release();
-            FollowPath(crawler, climbingPath);
-            break;
+        case States::DestroyDrones: RaceDrones(); break;
+        case States::Transition2: FollowPath(crawler, climbingPath); break;
         case States::PostLaunch: FollowPath(*finale.set.crawlerTop, markerPath); break;
         case States::DestroyBrelkOverlord: FightBoss(); break;
         case States::Jump: FollowPath(*finale.set.crawlerTop, jumpPath); break;

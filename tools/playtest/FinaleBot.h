@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "challenges/Challenges.h"
+#include "engine/input/Controls.h"
 #include "engine/math/Vector3.h"
-#include "playtest/RaceBot.h"
 
 class SceneObject;
 
@@ -39,14 +39,18 @@ private:
     void Shoot(bool aState);
     void ChaseGenerators();
     void FightBoss();
+    void RaceDrones();
+    // Backs off a wall after standing against it; true while it does.
+    bool Unstick();
     void LeaveResults();
     void NoteState();
 
-    RaceBot raceBot;
     bool left = false, right = false, brake = false, fire = false, secondary = false, cancel = false;
     size_t pathStep = 0;
     int lastState = -1;
     float resultsSeconds = 0.0f;
+    float stuckSeconds = 0.0f;
+    float reverseSeconds = 0.0f;
     bool done = false;
     bool wasAlive = true;
     int deaths = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "bake/core/Job.h"
@@ -102,6 +103,22 @@ void WriteShots(Job& aJob, const std::string& aName, const FinaleRecipe& aRecipe
     WriteModel(aJob, "Prefabs/Tracks/Animations/" + holder.name, {holder});
 }
 
+// The track's map for the challenge cards: the highway, drawn as a long narrow loop, since the finale has no
+// lap of its own.
+void WriteOutline(Job& aJob, const std::string& aName) {
+    constexpr int points = 240;
+    constexpr float halfLength = 600.0f, halfWidth = 60.0f;
+    Json outline = Json::array();
+    for (int i = 0; i < points; ++i) {
+        const float turn = 2.0f * pi * static_cast<float>(i) / points;
+        // A stadium: straight sides, round ends.
+        const float x = halfWidth * std::sin(turn);
+        const float z = std::clamp(std::cos(turn) * 1.6f, -1.0f, 1.0f) * halfLength;
+        outline.push_back({std::round(x * 10.0f) / 10.0f, std::round(z * 10.0f) / 10.0f});
+    }
+    aJob.Write(".bake/trackmaps/" + aName + ".json", Json{{"name", aName}, {"points", outline}}.dump());
+}
+
 }  // namespace
 
 void BakeFinale(Job& aJob, const std::string& aName, const FinaleRecipe& aRecipe) {
@@ -114,6 +131,7 @@ void BakeFinale(Job& aJob, const std::string& aName, const FinaleRecipe& aRecipe
     roots.insert(roots.begin(), Environment(aName, aRecipe));
     WriteModel(aJob, "Scenes/" + aName, roots);
     WriteShots(aJob, aName, aRecipe);
+    WriteOutline(aJob, aName);
 }
 
 }  // namespace bake
