@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "InterfaceFixture.h"
+#include "engine/base/TypeInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -33,6 +36,15 @@ struct Tweened {
     Handle<UiImage> image;
     Handle<KTweenAlpha> alpha;
 };
+// Adds a tween of the kind heading for `aTo` from its default start.
+template <class Kind, class Value>
+std::function<Handle<KTweener>(SceneObject&)> Adds(Value aTo) {
+    return [aTo](SceneObject& anObject) {
+        const Handle<Kind> tween = anObject.Add<Kind>();
+        tween->to = aTo;
+        return tween;
+    };
+}
 }  // namespace
 
 TEST(Tweens, APassPlayedOnceEndsAtItsEndValueAndDisablesItself) {
@@ -195,6 +207,10 @@ TEST(Tweens, ACameraFliesBetweenTwoReferenceCamerasTakingTheirLenses) {
     const Handle<SceneObject> start = camera("Start", {0.0f, 0.0f, 0.0f}, 60.0f, Color::black);
     const Handle<SceneObject> end = camera("End", {8.0f, 4.0f, 0.0f}, 30.0f, Color::white);
     const Handle<SceneObject> flying = camera("Flying", {100.0f, 0.0f, 0.0f}, 90.0f, Color::red);
+    start->Get<Camera>()->nearPlane = 0.1f;
+    start->Get<Camera>()->farPlane = 1000.0f;
+    end->Get<Camera>()->nearPlane = 0.5f;
+    end->Get<Camera>()->farPlane = 2000.0f;
     flying->SetActive(false);
     const Handle<KTweenTransformCamera> flight = flying->Add<KTweenTransformCamera>();
     flight->from = start;
@@ -206,6 +222,8 @@ TEST(Tweens, ACameraFliesBetweenTwoReferenceCamerasTakingTheirLenses) {
     const Handle<Camera> lens = flying->Get<Camera>();
     EXPECT_FLOAT_EQ(lens->fieldOfView, 45.0f);
     EXPECT_FLOAT_EQ(lens->background.g, 0.5f);
+    EXPECT_FLOAT_EQ(lens->nearPlane, 0.3f);
+    EXPECT_FLOAT_EQ(lens->farPlane, 1500.0f);
     RunFrames(8, eighth);
     EXPECT_TRUE(Near(flying->Position(), {8.0f, 4.0f, 0.0f}));
     EXPECT_FALSE(flight->IsEnabled());
@@ -230,6 +248,7 @@ TEST(Tweens, AWidgetMovesAndResizesBetweenTwoReferenceWidgets) {
     };
     const Handle<SceneObject> here = widget("Here", {0.0f, 0.0f}, {100.0f, 50.0f});
     const Handle<SceneObject> there = widget("There", {200.0f, -100.0f}, {300.0f, 150.0f});
+    there->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     const Handle<SceneObject> moving = widget("Moving", {0.0f, 0.0f}, {10.0f, 10.0f});
     moving->SetActive(false);
     const Handle<KTweenTransform> slide = moving->Add<KTweenTransform>();
@@ -242,4 +261,95 @@ TEST(Tweens, AWidgetMovesAndResizesBetweenTwoReferenceWidgets) {
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -50.0f);
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, 200.0f);
     EXPECT_FLOAT_EQ(rect->sizeDelta.y, 100.0f);
+    EXPECT_NEAR(moving->LocalEulerAngles().z, 45.0f, 1e-3f);
+}
+
+TEST(Tweens, EachValueKindMovesItsOwnPropertyAndTurnsFromWhereItStands) {
+    struct Row {
+        const char* kind;
+        std::function<Handle<KTweener>(SceneObject&)> add;
+        std::function<Vector3(SceneObject&)> read;
+        Vector3 half, end;
+    };
+    const auto size = [](SceneObject& anObject) {
+        const Vector2 sizeDelta = anObject.Get<RectTransform>()->sizeDelta;
+        return Vector3{sizeDelta.x, sizeDelta.y, 0.0f};
+    };
+    const std::vector<Row> rows = {
+        {"position",
+         Adds<KTweenPosition>(Vector3{100.0f, -50.0f, 0.0f}),
+         [](SceneObject& anObject) {
+             const Vector2 anchored = anObject.Get<RectTransform>()->AnchoredPosition();
+             return Vector3{anchored.x, anchored.y, 0.0f};
+         },
+         {50.0f, -25.0f, 0.0f},
+         {100.0f, -50.0f, 0.0f}},
+        {"rotation",
+         Adds<KTweenRotation>(Vector3{0.0f, 0.0f, 90.0f}),
+         [](SceneObject& anObject) { return anObject.LocalEulerAngles(); },
+         {0.0f, 0.0f, 45.0f},
+         {0.0f, 0.0f, 90.0f}},
+        {"scale",
+         Adds<KTweenScale>(Vector3{3.0f, 3.0f, 3.0f}),
+         [](SceneObject& anObject) { return anObject.LocalScale(); },
+         {2.0f, 2.0f, 2.0f},
+         {3.0f, 3.0f, 3.0f}},
+        {"size",
+         Adds<KTweenSize>(Vector2{300.0f, 200.0f}),
+         size,
+         {200.0f, 150.0f, 0.0f},
+         {300.0f, 200.0f, 0.0f}},
+        // One side moves and the other keeps the widget's own 40 x 30.
+        {"width", Adds<KTweenWidth>(300.0f), size, {200.0f, 30.0f, 0.0f}, {300.0f, 30.0f, 0.0f}},
+        {"height", Adds<KTweenHeight>(300.0f), size, {40.0f, 200.0f, 0.0f}, {40.0f, 300.0f, 0.0f}},
+        // Red and green fade to black while the image keeps its own half alpha.
+        {"colour",
+         Adds<KTweenColor>(Color::black),
+         [](SceneObject& anObject) {
+             const Color color = anObject.Get<UiImage>()->color;
+             return Vector3{color.r, color.g, color.a};
+         },
+         {0.5f, 0.5f, 0.5f},
+         {0.0f, 0.0f, 0.5f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        InterfaceFixture ui;
+        const Handle<SceneObject> object = SceneObject::Create("Widget", ui.canvasObject.Get());
+        const Handle<RectTransform> rect = object->Add<RectTransform>();
+        rect->SetAnchoredPosition({10.0f, 20.0f});
+        rect->sizeDelta = {40.0f, 30.0f};
+        object->Add<UiImage>()->color = Color::white.WithAlpha(0.5f);
+        object->SetActive(false);
+        const Handle<KTweener> tween = row.add(*object);
+        object->SetActive(true);
+
+        tween->Sample(0.5f);
+        EXPECT_TRUE(Near(row.read(*object), row.half));
+        // Playing on starts the motion from the value shown, so the start of the curve stays put.
+        tween->Play();
+        tween->Sample(0.0f);
+        EXPECT_TRUE(Near(row.read(*object), row.half));
+        tween->Sample(2.0f);
+        EXPECT_TRUE(Near(row.read(*object), row.end));
+    }
+}
+
+TEST(Tweens, AuthoredTweensKeepTheTimingFieldsAheadOfTheirKindsOwn) {
+    const auto names = [](const TypeInfo& aType) {
+        std::vector<std::string> result;
+        for (const FieldInfo& field : aType.fields) result.emplace_back(field.name);
+        return result;
+    };
+    const std::vector<std::string> timing = names(TypeOf<KTweener>());
+    ASSERT_FALSE(timing.empty());
+    const auto expect = [&](const TypeInfo& aType, std::vector<std::string> anOwn) {
+        std::vector<std::string> expected = timing;
+        expected.insert(expected.end(), anOwn.begin(), anOwn.end());
+        EXPECT_EQ(names(aType), expected);
+    };
+    expect(TypeOf<KTweenAlpha>(), {"from", "to", "includeChildren"});
+    expect(TypeOf<KTweenPosition>(), {"from", "to", "relativeToObject"});
+    expect(TypeOf<KTweenHeight>(), {"from", "to"});
+    expect(TypeOf<KTweenFOV>(), {"from", "to"});
 }

@@ -7,63 +7,18 @@
 
 namespace {
 
-template <class T>
-T Between(T aStart, T anEnd, float aFactor) {
-    return aStart + (anEnd - aStart) * std::clamp(aFactor, 0.0f, 1.0f);
-}
-
-}  // namespace
-
-// The standard kinds differ only in what they read and write, so each one's five hooks have one shape.
-#define STANDARD_TWEEN_HOOKS(Kind, Start, End, ReadExpression, WriteStatement) \
-    void Kind::SetValue() {                                                    \
-        value = ReadExpression;                                                \
-        Start = from;                                                          \
-        End = to;                                                              \
-    }                                                                          \
-    void Kind::ChangeValue(float aFactor) {                                    \
-        value = Between(Start, End, aFactor);                                  \
-        ObjectType();                                                          \
-    }                                                                          \
-    void Kind::ObjectType() {                                                  \
-        WriteStatement;                                                        \
-    }                                                                          \
-    void Kind::SetStartValue() {                                               \
-        Start = value;                                                         \
-        End = to;                                                              \
-    }                                                                          \
-    void Kind::SetEndValue() {                                                 \
-        Start = from;                                                          \
-        End = value;                                                           \
-    }
-
-STANDARD_TWEEN_HOOKS(KTweenRotation, startRotation, endRotation, Object().LocalEulerAngles(),
-                     Object().SetLocalEulerAngles(value))
-STANDARD_TWEEN_HOOKS(KTweenScale, startScale, endScale, Object().LocalScale(), Object().SetLocalScale(value))
-
-#define RECT_TWEEN_HOOKS(Kind, Start, End, ReadExpression, WriteStatement) \
-    STANDARD_TWEEN_HOOKS(                                                  \
-        Kind, Start, End, ReadExpression,                                  \
-        if (const Handle<RectTransform> rect = Object().Get<RectTransform>()) { WriteStatement; })
-
-namespace {
 Vector2 RectSize(const SceneObject& anObject) {
     const Handle<RectTransform> rect = anObject.Get<RectTransform>();
     return rect ? rect->sizeDelta : Vector2{};
 }
-}  // namespace
 
-RECT_TWEEN_HOOKS(KTweenSize, startSize, endSize, RectSize(Object()), rect->sizeDelta = value)
-RECT_TWEEN_HOOKS(KTweenWidth, startWidth, endWidth, RectSize(Object()).x, rect->sizeDelta.x = value)
-RECT_TWEEN_HOOKS(KTweenHeight, startHeight, endHeight, RectSize(Object()).y, rect->sizeDelta.y = value)
+}  // namespace
 
 // Alpha
 
-void KTweenAlpha::SetValue() {
+float KTweenAlpha::Read() {
     const Handle<Graphic> graphic = FindGraphic(type);
-    value = graphic ? graphic->color.a : 1.0f;
-    startAlpha = from;
-    endAlpha = to;
+    return graphic ? graphic->color.a : 1.0f;
 }
 
 void KTweenAlpha::ChangeValue(float aFactor) {
@@ -73,48 +28,21 @@ void KTweenAlpha::ChangeValue(float aFactor) {
     ObjectType();
 }
 
-void KTweenAlpha::ObjectType() {
+void KTweenAlpha::Write() {
     for (const Handle<Graphic>& graphic : Graphics(includeChildren)) graphic->color.a = value;
-}
-
-void KTweenAlpha::SetStartValue() {
-    startAlpha = value;
-    endAlpha = to;
-}
-
-void KTweenAlpha::SetEndValue() {
-    startAlpha = from;
-    endAlpha = value;
 }
 
 // Colour
 
-void KTweenColor::SetValue() {
+Color KTweenColor::Read() {
     const Handle<Graphic> graphic = FindGraphic(type);
-    value = graphic ? graphic->color : Color::white;
-    startColor = from;
-    endColor = to;
+    return graphic ? graphic->color : Color::white;
 }
 
-void KTweenColor::ChangeValue(float aFactor) {
-    value = Between(startColor, endColor, aFactor);
-    ObjectType();
-}
-
-void KTweenColor::ObjectType() {
+void KTweenColor::Write() {
     for (const Handle<Graphic>& graphic : Graphics(includeChildren)) {
         graphic->color = {value.r, value.g, value.b, graphic->color.a};
     }
-}
-
-void KTweenColor::SetStartValue() {
-    startColor = value;
-    endColor = to;
-}
-
-void KTweenColor::SetEndValue() {
-    startColor = from;
-    endColor = value;
 }
 
 // Blink
@@ -154,29 +82,63 @@ void KTweenBlink::ObjectType() {
 
 // Position
 
+Vector3 KTweenPosition::Read() {
+    return Object().Position();
+}
+
 void KTweenPosition::SetValue() {
-    value = Object().Position();
-    startPosition = relativeToObject ? from + value : from;
-    endPosition = relativeToObject ? to + value : to;
+    KTweenValue::SetValue();
+    if (!relativeToObject) return;
+    startPosition += value;
+    endPosition += value;
 }
 
-void KTweenPosition::ChangeValue(float aFactor) {
-    value = Between(startPosition, endPosition, aFactor);
-    ObjectType();
-}
-
-void KTweenPosition::ObjectType() {
+void KTweenPosition::Write() {
     if (const Handle<RectTransform> rect = Object().Get<RectTransform>()) {
         rect->SetAnchoredPosition({value.x, value.y});
     }
 }
 
-void KTweenPosition::SetStartValue() {
-    startPosition = value;
-    endPosition = to;
+// Rotation and scale
+
+Vector3 KTweenRotation::Read() {
+    return Object().LocalEulerAngles();
 }
 
-void KTweenPosition::SetEndValue() {
-    startPosition = from;
-    endPosition = value;
+void KTweenRotation::Write() {
+    Object().SetLocalEulerAngles(value);
+}
+
+Vector3 KTweenScale::Read() {
+    return Object().LocalScale();
+}
+
+void KTweenScale::Write() {
+    Object().SetLocalScale(value);
+}
+
+// The rectangle's size; an object without a rectangle reads zero and takes nothing.
+
+Vector2 KTweenSize::Read() {
+    return RectSize(Object());
+}
+
+void KTweenSize::Write() {
+    if (const Handle<RectTransform> rect = Object().Get<RectTransform>()) rect->sizeDelta = value;
+}
+
+float KTweenWidth::Read() {
+    return RectSize(Object()).x;
+}
+
+void KTweenWidth::Write() {
+    if (const Handle<RectTransform> rect = Object().Get<RectTransform>()) rect->sizeDelta.x = value;
+}
+
+float KTweenHeight::Read() {
+    return RectSize(Object()).y;
+}
+
+void KTweenHeight::Write() {
+    if (const Handle<RectTransform> rect = Object().Get<RectTransform>()) rect->sizeDelta.y = value;
 }

@@ -1,59 +1,32 @@
 #include "interface/tweens/KTweenTransforms.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-
-template <class T>
-T Between(T aStart, T anEnd, float aFactor) {
-    return aStart + (anEnd - aStart) * std::clamp(aFactor, 0.0f, 1.0f);
-}
-
-Color BetweenColors(Color aStart, Color anEnd, float aFactor) {
-    const float f = std::clamp(aFactor, 0.0f, 1.0f);
-    return {aStart.r + (anEnd.r - aStart.r) * f, aStart.g + (anEnd.g - aStart.g) * f,
-            aStart.b + (anEnd.b - aStart.b) * f, aStart.a + (anEnd.a - aStart.a) * f};
-}
-
-}  // namespace
-
 // Field of view
 
 void KTweenFOV::SetValue() {
-    const Handle<Camera> camera = Object().Get<Camera>();
-    hasCamera = static_cast<bool>(camera);
-    if (hasCamera) {
-        value = camera->fieldOfView;
-    } else {
+    hasCamera = static_cast<bool>(Object().Get<Camera>());
+    if (!hasCamera) {
         Log::Error("{} is missing a Camera, Tween requires Camera component to do it's job.",
                    Object().Name());
     }
-    startFOV = from;
-    endFOV = to;
+    KTweenValue::SetValue();
+}
+
+// Without a camera the value read is the one already held, and the motion is never applied.
+float KTweenFOV::Read() {
+    const Handle<Camera> camera = Object().Get<Camera>();
+    return camera ? camera->fieldOfView : value;
 }
 
 void KTweenFOV::ChangeValue(float aFactor) {
-    if (!hasCamera) return;
-    value = Between(startFOV, endFOV, aFactor);
-    ObjectType();
+    if (hasCamera) KTweenValue::ChangeValue(aFactor);
 }
 
-void KTweenFOV::ObjectType() {
+void KTweenFOV::Write() {
     if (const Handle<Camera> camera = Object().Get<Camera>()) camera->fieldOfView = value;
-}
-
-void KTweenFOV::SetStartValue() {
-    startFOV = value;
-    endFOV = to;
-}
-
-void KTweenFOV::SetEndValue() {
-    startFOV = from;
-    endFOV = value;
 }
 
 // Transform
@@ -89,10 +62,7 @@ void KTweenTransform::SetValue() {
 }
 
 void KTweenTransform::ChangeValue(float aFactor) {
-    value.position = Between(startPose.position, endPose.position, aFactor);
-    value.rotation = Between(startPose.rotation, endPose.rotation, aFactor);
-    value.scale = Between(startPose.scale, endPose.scale, aFactor);
-    value.size = Between(startPose.size, endPose.size, aFactor);
+    value = TweenBetweenFields(startPose, endPose, aFactor);
     ObjectType();
 }
 
@@ -141,10 +111,7 @@ void KTweenTransformCamera::SetValue() {
 }
 
 void KTweenTransformCamera::ChangeValue(float aFactor) {
-    valueCam.background = BetweenColors(startLens.background, endLens.background, aFactor);
-    valueCam.fieldOfView = Between(startLens.fieldOfView, endLens.fieldOfView, aFactor);
-    valueCam.farPlane = Between(startLens.farPlane, endLens.farPlane, aFactor);
-    valueCam.nearPlane = Between(startLens.nearPlane, endLens.nearPlane, aFactor);
+    valueCam = TweenBetweenFields(startLens, endLens, aFactor);
     KTweenTransform::ChangeValue(aFactor);
 }
 

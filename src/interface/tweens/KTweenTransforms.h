@@ -5,7 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "interface/tweens/KTweener.h"
+#include "interface/tweens/KTweenValue.h"
 
 class Camera;
 class RectTransform;
@@ -15,20 +15,20 @@ class RectTransform;
 
 // A camera's vertical field of view, in degrees. Without a camera on its object it logs an error and does
 // nothing.
-class KTweenFOV final : public KTweener {
+class KTweenFOV final : public KTweenValue<float> {
 public:
     float from = 50.0f, startFOV = 50.0f, to = 0.0f, endFOV = 0.0f;
     std::string type;
     float value = 0.0f;
     bool hasCamera = false;
-    DERIVED_FIELDS(KTweenFOV, KTweener, from, to)
+    DERIVED_FIELDS(KTweenFOV, KTweenValue<float>, from, to)
 
 private:
     void SetValue() override;
     void ChangeValue(float aFactor) override;
-    void ObjectType() override;
-    void SetStartValue() override;
-    void SetEndValue() override;
+    Slots Fields() override { return {from, to, startFOV, endFOV, value}; }
+    float Read() override;
+    void Write() override;
 };
 
 // Where an object stands between two reference objects, which default to its own: for an interface widget
@@ -38,6 +38,7 @@ public:
     struct Pose {
         Vector3 position, rotation, scale = Vector3::one;
         Vector2 size;
+        FIELDS(Pose, position, rotation, scale, size)  // moved field by field
     };
 
     Handle<SceneObject> from, to;
@@ -66,6 +67,7 @@ public:
     struct Lens {
         Color background = Color::black;
         float fieldOfView = 60.0f, farPlane = 3000.0f, nearPlane = 0.3f;
+        FIELDS(Lens, background, fieldOfView, farPlane, nearPlane)  // moved field by field
     };
 
     Lens fromLens, toLens, valueCam;

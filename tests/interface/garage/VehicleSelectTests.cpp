@@ -1,7 +1,11 @@
 #include "../BakedPages.h"
 #include "engine/base/Enums.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/services/ServiceSettings.h"
+#include "engine/platform/services/Services.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/UiText.h"
 #include "foundation/Data.h"
@@ -11,6 +15,9 @@
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
+#include "services/AdManager.h"
+#include "services/MaxAdmanager.h"
+#include "services/house/HouseAdMediation.h"
 #include "support/TestSupport.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -210,4 +217,42 @@ TEST(VehicleSelect, TheGridAnswersAClickOnItsDrawnCellAtEachScreenShape) {
         BakedPage::Save(Graphics::CaptureScreen(), fmt::format("VehicleSelect-{}x{}", s.width, s.height));
         garage.own = GaragePage::Car("Own" + std::to_string(s.width), Vehicles::GetUserMainVehicle());
     }
+}
+
+// The whole way from the locked panel's video button to the stored profile, over the game's own house ads.
+TEST(VehicleSelect, AVehicleEarnedByWatchingAVideoIsOwnedAndStoredAtOnce) {
+    ScratchFolder folder;
+    Application::SetDataFolder(folder.Path());
+    GaragePage garage;
+    User::userData.loadSave = true;
+    Services::ads = std::make_shared<HouseAdMediation>(ServiceSettings{});
+    const Handle<SceneObject> ads = SceneObject::Create("Ads");
+    ads->Add<MaxAdmanager>();
+    ads->Add<AdManager>();
+    RunFrames(3);
+    RunSeconds(1.2f);  // the units have loaded
+    const Handle<VehicleSelectPanelScript> page = garage.Open();
+    const std::size_t place = FirstLockedPlace();
+    ASSERT_GT(place, 0u);
+    ASSERT_LT(place, 5u);  // only the first five places can be had for a video
+    const std::string target = Vehicles::vehicleDisplayOrder[place];
+    GaragePage::Car("Preview", Vehicles::GetUserVehicle(target, 1, true));
+    page->ShowVehicle(target);
+    GaragePage::Car("Owned", Vehicles::GetUserVehicle(target, 1, true));
+    const auto owned = [&] {
+        const auto& unlocked = User::progress.unlockedVehicles;
+        return std::find(unlocked.begin(), unlocked.end(), target) != unlocked.end();
+    };
+
+    garage.lockedPanel->Get<VehicleLockedPanelScript>()->OnUnlockAdsClick();
+    RunSeconds(HouseAdMediation::rewardedSeconds - 0.5f);
+    EXPECT_FALSE(owned());
+    RunSeconds(1.0f);
+    EXPECT_TRUE(owned());
+    EXPECT_FALSE(Interface::IsPanelActive("VehicleLocked"));
+
+    Preferences::Close();
+    User::progress.unlockedVehicles = {"A7"};
+    ASSERT_TRUE(User::Load());
+    EXPECT_TRUE(owned());
 }
