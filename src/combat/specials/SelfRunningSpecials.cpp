@@ -77,6 +77,10 @@ Vector3 AutoGunsScript::FindTarget(size_t aGun) {
 
 void AutoGunsScript::FireGun(size_t aGun) {
     SceneObject& point = *fireDummies[aGun];
+    // A corner gun that would shoot through its own vehicle's cab to reach the target holds its fire until
+    // the line is clear; the others keep firing meanwhile.
+    Aim(point, point.Forward(), aimLength);
+    if (hitData.gameObject && hitData.gameObject->IsChildOf(Sender())) return;
     LaunchProjectile(point, point.Forward());
     PlaySound(aGun, pitchVariance);
     ShowFlash(aGun);

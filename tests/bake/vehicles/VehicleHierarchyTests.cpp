@@ -25,6 +25,8 @@ enum class Motion {
     HingeRight,   // ... towards -x
     StretchLeft,  // a curtain scaled along x from its origin towards +x
     StretchRight,
+    Aim,  // a turret, gun or rail aimed along its own z: it reaches forward of its origin, balanced across it
+    Point,  // a fire point or a reference: an empty object, placed and turned
 };
 
 struct Part {
@@ -44,6 +46,16 @@ std::vector<Part> Numbered(const std::string& aPrefix, int aCount, Motion aMotio
     return parts;
 }
 
+// The four self-aiming guns at the corners of a troop bay, each with the fixed reference beside it.
+std::vector<Part> CornerGuns(const std::string& aVehicle) {
+    std::vector<Part> parts;
+    for (const char* corner : {"Left", "LeftBack", "Right", "RightBack"}) {
+        parts.push_back({aVehicle + corner + "Gun", Motion::Aim});
+        parts.push_back({aVehicle + corner + "GunLocation", Motion::Point});
+    }
+    return parts;
+}
+
 std::vector<Part> Joined(std::vector<Part> aFirst, const std::vector<Part>& aSecond) {
     aFirst.insert(aFirst.end(), aSecond.begin(), aSecond.end());
     return aFirst;
@@ -51,10 +63,16 @@ std::vector<Part> Joined(std::vector<Part> aFirst, const std::vector<Part>& aSec
 
 const std::vector<VehicleCase> vehicles = {
     {"Tank", 2,
-     Joined({{"TankTrackRight", Motion::Mesh}, {"TankTrackLeft", Motion::Mesh}},
+     Joined({{"TankTrackRight", Motion::Mesh},
+             {"TankTrackLeft", Motion::Mesh},
+             {"TankTurret", Motion::Aim},
+             {"TankTurretBase", Motion::Aim},
+             {"TankTurretGun", Motion::Aim},
+             {"TankTurretGunFire_Dummy", Motion::Point}},
             Numbered("TankCog", 8, Motion::SpinX))},
     {"PanzerTruck", 3,
-     Joined({{"PanzerTruckTracks", Motion::Mesh}}, Numbered("PanzerTruckCog", 4, Motion::SpinX))},
+     Joined(Joined({{"PanzerTruckTracks", Motion::Mesh}}, Numbered("PanzerTruckCog", 4, Motion::SpinX)),
+            CornerGuns("PanzerTruck"))},
     {"Drill",
      2,
      {{"DrillTracks", Motion::Mesh},
@@ -70,7 +88,7 @@ const std::vector<VehicleCase> vehicles = {
     {"ArmoredTruck",
      2,
      {{"ArmoredTruckDoorLeft", Motion::HingeLeft}, {"ArmoredTruckDoorRight", Motion::HingeRight}}},
-    {"Scud", 4, {}},
+    {"Scud", 4, {{"ScudCarrier", Motion::Aim}, {"ScudMissile", Motion::Aim}}},
     {"Mammoth", 5, {}},
     {"Schoolbus", 2, {}},
     {"PetiteXs", 2, {}},
@@ -186,6 +204,10 @@ void ExpectShapedFor(const SceneObject& aPart, Motion aMotion) {
                             : Bounds{point, Vector3::zero};
         }
     });
+    if (aMotion == Motion::Point) {
+        EXPECT_FALSE(bounds) << "an empty point carries no mesh";
+        return;
+    }
     if (aMotion == Motion::Bone) return;
     ASSERT_TRUE(bounds) << "no mesh";
     const float size = bounds->extents.Length();
@@ -202,8 +224,13 @@ void ExpectShapedFor(const SceneObject& aPart, Motion aMotion) {
         case Motion::StretchLeft: EXPECT_GT(bounds->Min().x, -0.05f); break;
         case Motion::HingeRight:
         case Motion::StretchRight: EXPECT_LT(bounds->Max().x, 0.05f); break;
+        case Motion::Aim:
+            EXPECT_GT(bounds->center.z, 0.0f) << "it reaches forward of where it turns";
+            EXPECT_NEAR(bounds->center.x, 0.0f, 0.25f * size);
+            break;
         case Motion::Mesh:
-        case Motion::Bone: break;
+        case Motion::Bone:
+        case Motion::Point: break;
     }
     if (aMotion == Motion::HingeLeft || aMotion == Motion::HingeRight) {
         EXPECT_NEAR(aPart.LocalEulerAngles().Length(), 0.0f, 1e-3f) << "a closed door stands unturned";

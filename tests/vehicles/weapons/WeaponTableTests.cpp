@@ -34,7 +34,8 @@ struct WeaponRow {
     const char* vehicle = "A7";  // what carries it: some specials work parts of their own vehicle's model
     bool aiLaunches = true;      // an AI's redeemer only plays its launch, by its rules
     bool blastsBesideIt =
-        false;  // what it drops goes off beside the car, which here is parked, not driving off
+        false;              // what it drops goes off beside the car, which here is parked, not driving off
+    float runsFor = 12.0f;  // seconds from its key until a special has run its course
 };
 
 std::ostream& operator<<(std::ostream& aStream, const WeaponRow& aRow) {
@@ -69,11 +70,17 @@ const WeaponRow weaponRows[] = {
     {"DFA", "special", Place::Ahead, false},
     {"RoofTurretFlak", "special", Place::Ahead, true},
     {"RoofTurretRockets", "special", Place::Ahead, true},
+    {"AutoGuns", "special", Place::Ahead, true, 28.0f, "PanzerTruck"},
     {"Redeemer", "special", Place::Ahead, true, 28.0f, "A7", false},
     {"BarrelLauncher", "special", Place::Behind, false, 28.0f, "A7", true, true},
     {"FireTrail", "special", Place::Behind, false},
     {"Flamer", "special", Place::Behind, true, 10.0f},
     {"RearStriker", "special", Place::Behind, true, 14.0f},
+    // The rail lifts for 3 s and holds 2 s before the missile slides off and flies its 12 s; the player
+    // steers it, and one who holds no steering key sends it up off the tilted rail, over the target. Its
+    // blast reaches 34 units, so the target stands beyond that.
+    {"MobileRedeemer", "special", Place::Ahead, false, 45.0f, "Scud", true, false, 19.0f},
+    {"MainGun", "special", Place::Ahead, true, 28.0f, "Tank"},
 };
 
 std::vector<std::string>& Mount(VehicleWeapons& aWeapons, std::string_view aLocation) {
@@ -186,7 +193,7 @@ TEST_P(WeaponTable, ThePlayersKeysFireItAtWhatItIsMeantForAndLeaveNothingBehind)
         if (const Handle<SpecialWeaponScript> weapon = Special()) ranItsCycle |= weapon->active;
     }
     Input::Push(KeyEvent{special ? Key::Space : TriggerKey(), false});
-    RunSeconds(special ? 12.0f : 3.0f);  // a special runs out its duration
+    RunSeconds(special ? row.runsFor : 3.0f);  // a special runs out its duration
 
     if (special) {
         EXPECT_TRUE(ranItsCycle) << "the key never set it going";
