@@ -73,6 +73,14 @@ void Physics::IgnoreCollision(Collider& aFirst, Collider& aSecond, bool anIgnore
     younger.NoteChanged();  // drops the contacts that it already has
 }
 
+bool Physics::IsCollisionIgnored(const Collider& aFirst, const Collider& aSecond) {
+    const ColliderProxy& first = aFirst.Proxy();
+    const ColliderProxy& second = aSecond.Proxy();
+    if (first.id == 0 || second.id == 0) return false;
+    const ColliderProxy& younger = first.id > second.id ? first : second;
+    return std::ranges::count(younger.ignored, std::min(first.id, second.id)) > 0;
+}
+
 void Physics::SetLayersCollide(int aFirst, int aSecond, bool aCollide) {
     for (const auto& [layer, other] : {std::pair(aFirst, aSecond), std::pair(aSecond, aFirst)}) {
         LayerMask& mask = PhysicsWorld::Get().layerMatrix.at(layer);

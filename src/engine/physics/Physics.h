@@ -41,7 +41,9 @@ public:
     static Vector3 Gravity();
     static void SetGravity(Vector3 aGravity);
 
-    // Lasts until either collider stops running.
+    // Lasts until either collider stops running. Before both run there is nothing to note, and nothing is.
     static void IgnoreCollision(Collider& aFirst, Collider& aSecond, bool anIgnored = true);
+    // Whether both colliders run and the pair is ignored now.
+    static bool IsCollisionIgnored(const Collider& aFirst, const Collider& aSecond);
     static void SetLayersCollide(int aFirst, int aSecond, bool aCollide);
 };

@@ -31,10 +31,11 @@ void DrillHeadCollisionScript::Initialize(VehicleScript& aVehicleScript) {
 }
 
 void DrillHeadCollisionScript::KeepClearOfOwnCar() {
-    // The engine forgets the pair whenever the car is hidden, as it is while it waits to respawn.
-    if (clearOfOwnCar || !meshCollider || !vehicleScript || !vehicleScript->data.collider) return;
-    Physics::IgnoreCollision(*meshCollider, *vehicleScript->data.collider);
-    clearOfOwnCar = true;
+    // The engine forgets the pair whenever either collider stops running, as the car's does while it waits
+    // to respawn, and cannot note it before both run: until it holds, the frozen head pins its own car.
+    if (!meshCollider || !vehicleScript || !vehicleScript->data.collider) return;
+    if (!Physics::IsCollisionIgnored(*meshCollider, *vehicleScript->data.collider))
+        Physics::IgnoreCollision(*meshCollider, *vehicleScript->data.collider);
 }
 
 void DrillHeadCollisionScript::OnPhysicsStep() {

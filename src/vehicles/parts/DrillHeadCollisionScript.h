@@ -29,11 +29,9 @@ public:
 private:
     int Order() const override { return HookOrder::vehicles; }
     void OnPhysicsStep() override;
-    void OnDisable() override { clearOfOwnCar = false; }
     void OnContactBegin(const Contact& aContact) override;
     void KeepClearOfOwnCar();
 
     Vector3 localPosition;
     Quaternion localRotation;
-    bool clearOfOwnCar = false;
 };

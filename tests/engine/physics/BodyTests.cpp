@@ -69,6 +69,24 @@ TEST_F(PhysicsBodies, IgnoredPairsAndTheLayerMatrixLetBodiesPass) {
     }));
 }
 
+// A pair is noted only while both run, and forgotten when either stops: the query says which holds now.
+TEST_F(PhysicsBodies, AnIgnoredPairHoldsOnlyWhileBothCollidersRun) {
+    const Handle<SceneObject> a = Ball("A", {0, 5, 0}, 0.5f);
+    const Handle<SceneObject> b = Ball("B", {3, 5, 0}, 0.5f);
+    Collider& first = *a->Get<Collider>();
+    Collider& second = *b->Get<Collider>();
+    RunFrames(1);
+    EXPECT_FALSE(Physics::IsCollisionIgnored(first, second));
+    Physics::IgnoreCollision(first, second);
+    EXPECT_TRUE(Physics::IsCollisionIgnored(first, second));
+    EXPECT_TRUE(Physics::IsCollisionIgnored(second, first));
+    b->SetActive(false);
+    RunFrames(1);
+    b->SetActive(true);
+    RunFrames(1);
+    EXPECT_FALSE(Physics::IsCollisionIgnored(first, second)) << "forgotten once one stopped running";
+}
+
 TEST_F(PhysicsBodies, FrameHooksSeeTheInterpolatedPoseAndPhysicsHooksTheTrueOne) {
     Time::SetPhysicsStep(1.0f / 30.0f);
     const Handle<SceneObject> ball = Ball("Ball", {0, 0, 0}, 0.5f);
