@@ -144,7 +144,7 @@ private:
             if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();
             return Press("MainStartBtnText");
         } catch (const ActionFailure&) {
-            return false;  // covered for now, by a fade or a message; it will be pressed again
+            return false;  // covered at the moment, by a fade or a message; it is pressed again later
         }
     }
 
