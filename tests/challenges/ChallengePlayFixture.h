@@ -18,6 +18,14 @@ protected:
     }
     // Until the track stands and the challenge runs; false when it never does.
     bool RunUntilActive(float aGameSeconds = 20.0f);
+    // The first race with the player's car alone on its track, until it runs; false when it never does.
+    bool RunTheFirstRaceAlone() {
+        Play(1, [](ChallengeData& aChallenge) {
+            aChallenge.aiCount = 0;
+            aChallenge.aiVehicles.clear();
+        });
+        return RunUntilActive();
+    }
     // Until the challenge has ended; false when the time runs out first.
     bool RunUntilFinished(float aGameSeconds);
 

@@ -3,10 +3,16 @@
 #include <filesystem>
 
 #include "engine/input/Input.h"
+#include "engine/platform/services/ServiceSettings.h"
+#include "engine/platform/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Loader.h"
+#include "foundation/User.h"
 #include "interface/MenuPageComponents.h"
+#include "services/AdManager.h"
+#include "services/MaxAdmanager.h"
+#include "services/house/HouseAdMediation.h"
 #include "support/TestSupport.h"
 
 BakedPage::BakedPage(const char* aName, std::initializer_list<const char*> someOtherPages)
@@ -34,4 +40,14 @@ void BakedPage::Save(const Image& aPicture, const std::string& aName) {
     const std::filesystem::path folder = ContentFolder().parent_path() / "pictures";
     std::filesystem::create_directories(folder);
     aPicture.SavePng(folder / (aName + ".png"));
+}
+
+void UseHouseAdsAndStoreTheProfile() {
+    User::userData.loadSave = true;
+    Services::ads = std::make_shared<HouseAdMediation>(ServiceSettings{});
+    const Handle<SceneObject> ads = SceneObject::Create("Ads");
+    ads->Add<MaxAdmanager>();
+    ads->Add<AdManager>();
+    RunFrames(3);
+    RunSeconds(1.2f);  // the units have loaded
 }

@@ -27,3 +27,7 @@ struct ScreenShape {
     int width, height;
 };
 inline constexpr ScreenShape screenShapes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+
+// The game's own house ads behind the ad facade, their units loaded, and the profile stored whenever it
+// changes: what a reward must go through on its way from a button to the player's records.
+void UseHouseAdsAndStoreTheProfile();

@@ -14,11 +14,7 @@ using States = BossTurretScript::States;
 class BossTurretTest : public ChallengePlayTest {
 protected:
     void SetUp() override {
-        Play(1, [](ChallengeData& aChallenge) {
-            aChallenge.aiCount = 0;
-            aChallenge.aiVehicles.clear();
-        });
-        ASSERT_TRUE(RunUntilActive());
+        ASSERT_TRUE(RunTheFirstRaceAlone());
         const Handle<SceneObject> boss = SceneObject::Create("BossTurret_Prefab");
         boss->SetPosition(Vehicles::currentVehicle->Object().Position() + Vector3{0.0f, 10.0f, 60.0f});
         core = SceneObject::Create("BossTurretCore", SceneObject::Create("BossTurretBase", boss.Get()).Get());

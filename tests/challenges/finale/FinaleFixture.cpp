@@ -3,11 +3,7 @@
 #include "challenges/finale/CrawlerScript.h"
 
 void FinaleScriptTest::SetUp() {
-    Play(1, [](ChallengeData& aChallenge) {
-        aChallenge.aiCount = 0;
-        aChallenge.aiVehicles.clear();
-    });
-    ASSERT_TRUE(RunUntilActive());
+    ASSERT_TRUE(RunTheFirstRaceAlone());
     const Handle<SceneObject> root = SceneObject::Create("Track13_Prefab");
     const Handle<SceneObject> tiles = SceneObject::Create("Tiles", root.Get());
     const Handle<SceneObject> tile = SceneObject::Create("Tile", tiles.Get());

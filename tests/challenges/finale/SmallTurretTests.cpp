@@ -10,11 +10,7 @@ namespace {
 class SmallTurretTest : public ChallengePlayTest {
 protected:
     void SetUp() override {
-        Play(1, [](ChallengeData& aChallenge) {
-            aChallenge.aiCount = 0;
-            aChallenge.aiVehicles.clear();
-        });
-        ASSERT_TRUE(RunUntilActive());
+        ASSERT_TRUE(RunTheFirstRaceAlone());
         const Handle<SceneObject> object = SceneObject::Create("SmallTurret");
         object->SetPosition(Vehicles::currentVehicle->Object().Position() + Vector3{30.0f, 2.0f, 0.0f});
         object->SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));  // its dome faces away from the car

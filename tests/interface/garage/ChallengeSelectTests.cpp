@@ -21,7 +21,6 @@
 #include "interface/garage/ChallengeSelectButtons.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
 #include "services/AdManager.h"
-#include "services/MaxAdmanager.h"
 #include "services/house/HouseAdCard.h"
 #include "services/house/HouseAdMediation.h"
 #include "support/TestSupport.h"
@@ -262,13 +261,7 @@ TEST(ChallengeSelect, TheDailyCashVideoPaysOnceWhenWatchedToTheEndAndIsStoredAtO
     ScratchFolder folder;
     Application::SetDataFolder(folder.Path());
     ChallengePage page;
-    User::userData.loadSave = true;
-    Services::ads = std::make_shared<HouseAdMediation>(ServiceSettings{});
-    const Handle<SceneObject> ads = SceneObject::Create("Ads");
-    ads->Add<MaxAdmanager>();
-    ads->Add<AdManager>();
-    RunFrames(3);
-    RunSeconds(1.2f);  // the units have loaded
+    UseHouseAdsAndStoreTheProfile();
     page.Open();
     const int before = User::progress.money;
 

@@ -16,7 +16,6 @@
 #include "interface/InterfaceHelper.h"
 #include "interface/garage/VehicleSelectPanelScript.h"
 #include "services/AdManager.h"
-#include "services/MaxAdmanager.h"
 #include "services/house/HouseAdMediation.h"
 #include "support/TestSupport.h"
 #include "vehicles/VehicleScript.h"
@@ -224,13 +223,7 @@ TEST(VehicleSelect, AVehicleEarnedByWatchingAVideoIsOwnedAndStoredAtOnce) {
     ScratchFolder folder;
     Application::SetDataFolder(folder.Path());
     GaragePage garage;
-    User::userData.loadSave = true;
-    Services::ads = std::make_shared<HouseAdMediation>(ServiceSettings{});
-    const Handle<SceneObject> ads = SceneObject::Create("Ads");
-    ads->Add<MaxAdmanager>();
-    ads->Add<AdManager>();
-    RunFrames(3);
-    RunSeconds(1.2f);  // the units have loaded
+    UseHouseAdsAndStoreTheProfile();
     const Handle<VehicleSelectPanelScript> page = garage.Open();
     const std::size_t place = FirstLockedPlace();
     ASSERT_GT(place, 0u);
