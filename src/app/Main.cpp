@@ -34,7 +34,7 @@ std::filesystem::path ProgramFolder() {
 // started from.
 std::filesystem::path FindContent(const std::string& aGiven) {
     if (!aGiven.empty()) {
-        const std::filesystem::path given = std::filesystem::absolute(aGiven);
+        std::filesystem::path given = std::filesystem::absolute(aGiven);
         if (!std::filesystem::is_regular_file(given / "Project.json"))
             throw std::runtime_error(
                 fmt::format("{} holds no baked content; give the folder that the build "

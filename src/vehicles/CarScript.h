@@ -10,7 +10,7 @@
 #include "vehicles/car/HoverDrive.h"
 
 class CarOnFireScript;
-class Material;
+struct Material;
 class Renderer;
 class VehicleRespawnScript;
 

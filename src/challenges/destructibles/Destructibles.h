@@ -11,7 +11,7 @@
 #include "engine/scene/Handle.h"
 
 class DestructibleScript;
-class Material;
+struct Material;
 class SceneObject;
 struct TrackData;
 

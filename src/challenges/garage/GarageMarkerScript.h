@@ -3,7 +3,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Behaviour.h"
 
-class Material;
+struct Material;
 class MeshRenderer;
 
 // The ring that ends free roam when the player drives into it. It stays hidden until the vehicle, which

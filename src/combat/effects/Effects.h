@@ -7,7 +7,7 @@
 #include "engine/scene/Handle.h"
 
 struct Contact;
-class Material;
+struct Material;
 class ParticleSystem;
 class SceneObject;
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Behaviour.h"
 
-class Material;
+struct Material;
 
 // The finale's mushroom cloud. It grows from nothing while its rates of growth decay towards a floor, its
 // smoke fades in, and after a while its fire cools. The texture steps are counted per frame.

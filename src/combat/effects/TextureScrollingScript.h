@@ -4,7 +4,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Behaviour.h"
 
-class Material;
+struct Material;
 
 // Slides the main texture of its object's mesh or interface image. An image's material may be shared, so the
 // texture is put back when the object goes.

@@ -9,7 +9,7 @@
 #include "engine/scene/Asset.h"
 
 class CarScript;
-class Material;
+struct Material;
 struct Mesh;
 
 // One mark of a fire wall: a foot point and the wall's top above it.

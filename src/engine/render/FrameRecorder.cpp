@@ -14,8 +14,8 @@ namespace {
 std::filesystem::path UnusedFile(const std::filesystem::path& aFolder) {
     const LocalDateTime now = Time::LocalNow();
     for (int number = 1;; ++number) {
-        const auto file = aFolder / fmt::format("Recording {}-{:02}-{:02} {:02}-{:02}-{:02} {}.gif", now.year,
-                                                now.month, now.day, now.hour, now.minute, now.second, number);
+        auto file = aFolder / fmt::format("Recording {}-{:02}-{:02} {:02}-{:02}-{:02} {}.gif", now.year,
+                                          now.month, now.day, now.hour, now.minute, now.second, number);
         if (std::error_code unreadable; !std::filesystem::exists(file, unreadable)) return file;
     }
 }

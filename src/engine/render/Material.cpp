@@ -35,7 +35,7 @@ auto* FindTexture(AnyMaterial& aMaterial, std::string_view aName) {
 }  // namespace
 
 Asset<Material> Material::Load(const ResourceFile& aFile) {
-    const auto material = MakeAsset<Material>(FromJsonFile<Material>(aFile.path));
+    auto material = MakeAsset<Material>(FromJsonFile<Material>(aFile.path));
     if (material->name.empty()) material->name = aFile.name;
     return material;
 }

@@ -2,6 +2,10 @@
 
 #include <stb_easy_font.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 void ForEachStroke(std::string_view aText, FunctionRef<void(Rect)> aVisitor) {
     struct Corner {
         float x, y, z;

@@ -6,7 +6,7 @@
 #include "engine/base/Files.h"
 
 Asset<Texture> Texture::Load(const ResourceFile& aFile) {
-    const auto texture = MakeAsset<Texture>();
+    auto texture = MakeAsset<Texture>();
     texture->name = aFile.name;
     texture->undecoded = ReadFile(aFile.path);
     const auto* bytes = reinterpret_cast<const stbi_uc*>(texture->undecoded.data());

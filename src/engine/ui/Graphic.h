@@ -8,7 +8,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
-class Material;
+struct Material;
 class Texture;
 
 struct UiVertex {

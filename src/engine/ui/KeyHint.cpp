@@ -1,5 +1,8 @@
 #include "engine/ui/KeyHint.h"
 
+#include <map>
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/ui/RectTransform.h"

@@ -10,7 +10,7 @@ Asset<SpriteSheet> SpriteSheet::Load(const ResourceFile& aFile) {
     if (!texture) Raise("{} has no picture beside it", aFile.path.string());
     texture->repeats = false;
 
-    const auto sheet = MakeAsset<SpriteSheet>();
+    auto sheet = MakeAsset<SpriteSheet>();
     const float width = texture->Width(), height = texture->Height();
     for (const auto& [name, entry] : layout.sprites) {
         const Rect uv{entry.x / width, 1.0f - (entry.y + entry.height) / height, entry.width / width,

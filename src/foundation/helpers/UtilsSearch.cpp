@@ -91,7 +91,7 @@ Handle<SceneObject> Utils::FindTopParentWithTag(Handle<SceneObject> anObject, st
 Asset<Material> Utils::FindMaterialInChildren(Handle<SceneObject> anObject, std::string_view aMaterialName) {
     if (!anObject) return nullptr;
     for (const Handle<MeshRenderer>& renderer : anObject->GetAllInChildren<MeshRenderer>()) {
-        const Asset<Material> material = renderer->SharedMaterial();
+        Asset<Material> material = renderer->SharedMaterial();
         if (material && material->name == aMaterialName) return material;
     }
     return nullptr;

@@ -1,3 +1,6 @@
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "engine/base/Strings.h"
 #include "foundation/extensions/ValueExtensions.h"
 #include "foundation/shell/GameRecords.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Behaviour.h"
 
 class Button;
-class Material;
+struct Material;
 class UiImage;
 class UiText;
 

@@ -1,5 +1,7 @@
 #include "interface/garage/ChallengeSelectButtons.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "challenges/Challenges.h"

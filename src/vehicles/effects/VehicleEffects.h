@@ -14,7 +14,7 @@ class CarScript;
 class Collider;
 class Decal;
 class Light;
-class Material;
+struct Material;
 class ParticleSystem;
 class Projector;
 class SceneObject;

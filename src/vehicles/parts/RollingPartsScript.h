@@ -8,7 +8,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Behaviour.h"
 
-class Material;
+struct Material;
 class VehicleScript;
 
 // Spins a vehicle's cogs or drills and scrolls its track texture with its speed, backwards in reverse. The

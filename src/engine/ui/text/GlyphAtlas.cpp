@@ -75,7 +75,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(const Font& aFont, char32_t aCharacter, int a
 
 const Asset<Texture>& GlyphAtlas::AtlasTexture() {
     static const Asset<Texture> texture = [] {
-        const auto made = MakeAsset<Texture>();
+        auto made = MakeAsset<Texture>();
         made->repeats = made->mipmaps = false;
         return made;
     }();
