@@ -5,8 +5,13 @@
 #include "ChallengePlayFixture.h"
 #include "challenges/Achievements.h"
 #include "combat/damage/DamageData.h"
+#include "combat/projectiles/Projectiles.h"
+#include "combat/specials/MissileControllers.h"
+#include "combat/specials/SpecialWeaponScript.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "foundation/GameInputs.h"
 #include "foundation/User.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -227,6 +232,41 @@ TEST_F(ChallengePlayTest, RetryingDuringASlowMotionDeathStartsTheNewRunAtFullSpe
     RunSeconds(10.0f);
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
+}
+
+TEST_F(ChallengePlayTest, RetryingWhileSteeringARedeemerLeavesNoMissileInTheNewRun) {
+    User::progress.controller = Vehicles::Controller::User;
+    UserVehicleData* car = User::GetUserVehicleData("A7", 1);
+    ASSERT_NE(car, nullptr);
+    car->weapons.special = {"Redeemer"};
+    const auto teamBattle = [](ChallengeData& aChallenge) {
+        AgainstOne(aChallenge, "A7AI1");
+        aChallenge.takeDowns = 3;
+    };
+    Play(2, teamBattle);
+    ASSERT_TRUE(RunUntilActive());
+    SceneObject::Create("Pad")->Add<GameInputs>();  // the driving pad that the HUD would bring
+    RunSeconds(6.0f);                               // past the weapons count-down
+    const Handle<SpecialWeaponScript> redeemer =
+        Vehicles::currentVehicle->weapons.specialWeapons.front().As<SpecialWeaponScript>();
+    ASSERT_TRUE(redeemer);
+    for (int second = 0; second < 120 && redeemer->coolDownActive; ++second) RunSeconds(1.0f);
+    Input::Push(KeyEvent{Key::Q, true});
+    RunFrames(1);
+    Input::Push(KeyEvent{Key::Q, false});
+    RunSeconds(4.0f);  // the missile has left its rail and is in the player's hands
+    ASSERT_FALSE(Scene::FindAll<RedeemerUserController>().empty()) << "the special was never steered";
+
+    Play(2, teamBattle);
+    ASSERT_TRUE(RunUntilActive());
+    EXPECT_TRUE(Scene::FindAll<RedeemerUserController>().empty());
+    EXPECT_TRUE(Projectiles::allProjectiles.empty());
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    RunSeconds(15.0f);  // longer than the old missile could have flown on
+    EXPECT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Active);
+    EXPECT_EQ(Challenges::currentChallengeProgressData.AITakeDowns, 0);
+    EXPECT_EQ(Challenges::currentChallengeProgressData.playersTakeDowns, 0);
+    EXPECT_FLOAT_EQ(Vehicles::currentVehicle->data.health, Vehicles::currentVehicle->data.maxHealth);
 }
 
 TEST_F(ChallengePlayTest, FiftyTrackLoadsLeaveTheSceneAndTheMemoryAsLargeAsAFew) {
