@@ -134,6 +134,7 @@ int RunGallery(const std::filesystem::path& aFolder) {
     const Sheet sheets[] = {
         {"vehicles.png", {"Prefabs/Vehicles/Cars"}, Framing({{40.0f, 16.0f}, {200.0f, 10.0f}})},
         {"weapons.png", {"Prefabs/Weapons"}, Framing({{40.0f, 20.0f}})},
+        {"projectiles.png", {"Prefabs/Projectiles", "Prefabs/Turrets"}, Framing({{40.0f, 20.0f}})},
         {"effects.png", {"Prefabs/Effects"}, effects},
     };
     for (const Sheet& sheet : sheets)
