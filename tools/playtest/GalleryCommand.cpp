@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "challenges/Challenges.h"
@@ -37,6 +38,14 @@ constexpr StandIn standIns[] = {
     {"Prefabs/Weapons/FireTrail_Prefab", "Prefabs/Effects/Car/CarWheelFire_Prefab"},
     {"Prefabs/Weapons/DFA_Prefab", "Prefabs/Effects/Explosions/DFAExplosion_Prefab"},
 };
+
+// The horse's rig lies on its side until the game's set-up gives it a quarter turn; the sheet stands it up
+// the same way.
+struct Pose {
+    const char* address;
+    std::array<float, 3> turn;
+};
+constexpr Pose poses[] = {{"Prefabs/Vehicles/Cars/Horse_Prefab", {90.0f, 0.0f, 0.0f}}};
 
 struct Sheet {
     const char* file;
@@ -92,14 +101,17 @@ int ShootSheet(const Sheet& aSheet, const std::filesystem::path& aFolder,
     int count = 0;
     for (const std::string& folder : aSheet.folders) {
         for (const std::string& address : ScenesIn(folder)) {
+            ViewOptions options = aSheet.options;
+            if (const auto pose = std::ranges::find(poses, address, &Pose::address); pose != std::end(poses))
+                options.turn = pose->turn;
             std::vector<Photograph> photographs;
             {
-                Photographer photographer(aSheet.options, address);
+                Photographer photographer(options, address);
                 if (!photographer.ShowsNothing()) photographs = photographer.Shoot();
             }
             if (photographs.empty()) photographs = ShootStandIn(address, anEffectFraming);
             // Nothing to stand in for it: the empty frame shows the fault.
-            if (photographs.empty()) photographs = Photographer(aSheet.options, address).Shoot();
+            if (photographs.empty()) photographs = Photographer(options, address).Shoot();
             for (auto& [image, caption] : photographs) sheet.Add(std::move(image), caption);
             ++count;
         }
