@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "challenges/Challenges.h"
@@ -23,6 +25,27 @@ constexpr int pictureHeight = 225;
 constexpr int pageFrames = 45;  // long enough for a page's opening animation
 constexpr int loadFrameLimit = 1800;
 const char* const trackViews[] = {"Waypoint001", "Waypoint040", "Waypoint080", "Waypoint120"};
+
+// A weapon that is part of its vehicle has an empty resource; its frame shows what it makes instead.
+struct StandIn {
+    const char* weapon;
+    const char* effect;
+};
+constexpr StandIn standIns[] = {
+    {"Prefabs/Weapons/MainGun_Prefab", "Prefabs/Effects/MuzzleFlashes/MainGunMuzzleFlash_Prefab"},
+    {"Prefabs/Weapons/AutoGuns_Prefab", "Prefabs/Effects/MuzzleFlashes/AutoGunMuzzleFlash_Prefab"},
+    {"Prefabs/Weapons/MobileRedeemer_Prefab", "Prefabs/Effects/Projectiles/ScudMissileLaunchEffect_Prefab"},
+    {"Prefabs/Weapons/FireTrail_Prefab", "Prefabs/Effects/Car/CarWheelFire_Prefab"},
+    {"Prefabs/Weapons/DFA_Prefab", "Prefabs/Effects/Explosions/DFAExplosion_Prefab"},
+};
+
+// The horse's rig lies on its side until the game's set-up gives it a quarter turn; the sheet stands it up
+// the same way.
+struct Pose {
+    const char* address;
+    std::array<float, 3> turn;
+};
+constexpr Pose poses[] = {{"Prefabs/Vehicles/Cars/Horse_Prefab", {90.0f, 0.0f, 0.0f}}};
 
 struct Sheet {
     const char* file;
@@ -63,13 +86,33 @@ int ShootPages(Session& aSession, const std::filesystem::path& aFile) {
     return count;
 }
 
-int ShootSheet(const Sheet& aSheet, const std::filesystem::path& aFolder) {
+std::vector<Photograph> ShootStandIn(const std::string& anAddress, const ViewOptions& anEffectFraming) {
+    const auto standIn = std::ranges::find(standIns, anAddress, &StandIn::weapon);
+    if (standIn == std::end(standIns)) return {};
+    std::vector<Photograph> photographs = Photographer(anEffectFraming, standIn->effect).Shoot();
+    const std::string weapon = std::filesystem::path(anAddress).filename().string();
+    for (Photograph& photograph : photographs) photograph.caption = weapon + ": " + photograph.caption;
+    return photographs;
+}
+
+int ShootSheet(const Sheet& aSheet, const std::filesystem::path& aFolder,
+               const ViewOptions& anEffectFraming) {
     ContactSheet sheet;
     int count = 0;
     for (const std::string& folder : aSheet.folders) {
         for (const std::string& address : ScenesIn(folder)) {
-            for (auto& [image, caption] : Photographer(aSheet.options, address).Shoot())
-                sheet.Add(std::move(image), caption);
+            ViewOptions options = aSheet.options;
+            if (const auto pose = std::ranges::find(poses, address, &Pose::address); pose != std::end(poses))
+                options.turn = pose->turn;
+            std::vector<Photograph> photographs;
+            {
+                Photographer photographer(options, address);
+                if (!photographer.ShowsNothing()) photographs = photographer.Shoot();
+            }
+            if (photographs.empty()) photographs = ShootStandIn(address, anEffectFraming);
+            // Nothing to stand in for it: the empty frame shows the fault.
+            if (photographs.empty()) photographs = Photographer(options, address).Shoot();
+            for (auto& [image, caption] : photographs) sheet.Add(std::move(image), caption);
             ++count;
         }
     }
@@ -96,17 +139,18 @@ int RunGallery(const std::filesystem::path& aFolder) {
     // From here on the pictures are of resources alone, each on its own stage.
     Scene::Clear();
     Graphics::drawsEveryFrame = false;
+    // Framed by where the particles have gone, so that a muzzle flash fills its frame as a nuke does.
     ViewOptions effects = Framing({{30.0f, 20.0f}});
-    effects.times = {0.1f, 0.6f};
+    effects.times = {0.04f, 0.25f, 0.8f};  // the flash, the fireball and the smoke
     effects.emitted = 12;
-    effects.radius = 4.0f;  // an effect has no size of its own before it plays
     const Sheet sheets[] = {
         {"vehicles.png", {"Prefabs/Vehicles/Cars"}, Framing({{40.0f, 16.0f}, {200.0f, 10.0f}})},
         {"weapons.png", {"Prefabs/Weapons"}, Framing({{40.0f, 20.0f}})},
+        {"projectiles.png", {"Prefabs/Projectiles", "Prefabs/Turrets"}, Framing({{40.0f, 20.0f}})},
         {"effects.png", {"Prefabs/Effects"}, effects},
     };
     for (const Sheet& sheet : sheets)
-        report.Add(std::filesystem::path(sheet.file).stem().string(), ShootSheet(sheet, aFolder));
+        report.Add(std::filesystem::path(sheet.file).stem().string(), ShootSheet(sheet, aFolder, effects));
     ContactSheet trackSheet;
     int trackCount = 0;
     for (const std::string& address : ScenesIn("Scenes", "Track")) {

@@ -134,8 +134,9 @@ void Photographer::AddBackdrop() const {
     ground->castShadows = false;
     ground->SetMaterial(MakeAsset<Material>(Material{.color = {0.46f, 0.44f, 0.42f}}));
     const Bounds bounds = SubjectBounds();
-    backdrop->SetPosition(Vector3::up *
-                          (bounds.extents == Vector3::zero ? -0.1f * options.radius : bounds.Min().y));
+    backdrop->SetPosition(Vector3::up * (bounds.extents == Vector3::zero
+                                             ? -std::max(0.1f * options.radius, 0.5f)
+                                             : bounds.Min().y));
 }
 
 Bounds Photographer::SubjectBounds() const {
@@ -156,6 +157,10 @@ std::vector<Photograph> Photographer::Shoot() {
     return std::move(photographs);
 }
 
+bool Photographer::ShowsNothing() const {
+    return subject->GetAllInChildren<Renderer>().empty();
+}
+
 void Photographer::RunUntil(float aTime) {
     for (; time < aTime - frameTime * 0.5f; time += frameTime) {
         subject->SetPosition(subject->Position() + Vector3::forward * (options.speed * frameTime));
@@ -167,11 +172,16 @@ void Photographer::ShootViewpoints() {
     const auto lens = [this](float aUsual) {
         return options.fieldOfView > 0.0f ? options.fieldOfView : aUsual;
     };
-    for (const auto& [yaw, pitch] : options.orbits) {
+    // Framed once, at the first moment, so that the moments of an effect compare and a spark thrown far
+    // later does not shrink the fireball to a dot.
+    if (!framing) {
         const Bounds bounds = SubjectBounds();
         const bool fixed = options.radius > 0.0f;
         const float radius = fixed ? options.radius : std::max(bounds.extents.Length() * 0.85f, 0.1f);
-        const Vector3 center = fixed ? subject->Position() + Vector3::up * (radius * 0.35f) : bounds.center;
+        framing = {fixed ? subject->Position() + Vector3::up * (radius * 0.35f) : bounds.center, radius};
+    }
+    const auto [center, radius] = *framing;
+    for (const auto& [yaw, pitch] : options.orbits) {
         const Quaternion rotation = Quaternion::Euler(pitch, 180.0f + yaw, 0.0f);
         const float distance = radius / std::sin(ToRadians(lens(modelLens) * 0.5f));
         Snap(center + rotation * Vector3::back * distance, rotation, lens(modelLens), "");

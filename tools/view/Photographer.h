@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/math/Bounds.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Handle.h"
@@ -21,6 +24,8 @@ public:
     ~Photographer();
 
     std::vector<Photograph> Shoot();
+    // Whether the resource holds nothing to draw, as a weapon that is part of its vehicle does.
+    bool ShowsNothing() const;
 
 private:
     void AddBackdrop() const;
@@ -33,5 +38,6 @@ private:
     Handle<SceneObject> subject;
     Handle<Camera> camera;
     float time = 0.0f;
+    std::optional<std::pair<Vector3, float>> framing;  // centre and radius
     std::vector<Photograph> photographs;
 };

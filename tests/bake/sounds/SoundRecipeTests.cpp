@@ -64,8 +64,8 @@ TEST(SoundRecipes, EveryAuthoredSoundBakesWithinItsPeakAndLength) {
 }
 
 // A tremolo of 1.5 periods in the loop would jump from full to quiet at the seam without the crossfade,
-// and the triangle at 440 Hz, at its top when the loop starts, meets itself in phase; the seam must be as
-// smooth as the wave itself.
+// and the triangle at 440 Hz, rendered from its top, meets itself in phase; the seam must be as smooth as
+// the wave itself. The game starts a loop on its first sample, so that lies in a lull, near silence.
 TEST(SoundRecipes, ALoopRunsOnThroughItsSeam) {
     const auto recipe = Recipe(R"({"seconds": 0.5, "loop": true, "crossfade": 0.1, "peak": 0.9,
         "layers": [{"tone": "triangle", "hz": 440, "tremolo": [3, 0.8]}]})");
@@ -74,6 +74,9 @@ TEST(SoundRecipes, ALoopRunsOnThroughItsSeam) {
     const auto [inside, seam] = Steps(samples);
     EXPECT_LT(inside, 0.05f);  // 4 · 440 / 44100 at full level
     EXPECT_LE(seam, inside);
+    // At the tremolo's trough the wave is a fifth of full level and steps 0.008 a sample.
+    EXPECT_LT(std::abs(samples.front()), 0.01f);
+    EXPECT_LT(std::abs(samples.back()), 0.01f);
 }
 
 TEST(SoundRecipes, NothingClipsWhateverTheLayersAddUpTo) {

@@ -115,6 +115,22 @@ std::vector<float> CloseLoop(const std::vector<float>& aRendered, int aLength) {
     return loop;
 }
 
+// A loop is played from its first sample, straight out of silence, so it begins where two neighbours across
+// its seam are the quietest pair it has: a zero crossing in a lull. Turning a loop round keeps it seamless.
+void StartWhereQuietest(std::vector<float>& aLoop) {
+    const size_t length = aLoop.size();
+    size_t quietest = 0;
+    float lowest = std::abs(aLoop.back()) + std::abs(aLoop.front());
+    for (size_t i = 1; i < length; ++i) {
+        const float level = std::abs(aLoop[i - 1]) + std::abs(aLoop[i]);
+        if (level < lowest) {
+            lowest = level;
+            quietest = i;
+        }
+    }
+    std::rotate(aLoop.begin(), aLoop.begin() + std::ptrdiff_t(quietest), aLoop.end());
+}
+
 void FadeEdges(std::vector<float>& aSamples) {
     const int fade = std::min<int>(int(aSamples.size()) / 4, int(0.004f * sampleRate));
     for (int i = 0; i < fade; ++i) aSamples[aSamples.size() - 1 - i] *= float(i) / float(fade);
@@ -158,7 +174,10 @@ std::vector<float> RenderSound(const SoundRecipe& aRecipe) {
     }
     BlockDirectCurrent(mix);
     std::vector<float> sound = aRecipe.loop ? CloseLoop(mix, length) : std::move(mix);
-    if (!aRecipe.loop) FadeEdges(sound);
+    if (aRecipe.loop)
+        StartWhereQuietest(sound);
+    else
+        FadeEdges(sound);
     Normalise(sound, aRecipe.peak);
     return sound;
 }
