@@ -17,6 +17,7 @@
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/hud/GamePanelScript.h"
+#include "services/house/HouseAdCard.h"
 #include "support/TestSupport.h"
 
 // The baked interface as a player sees it, on screens from 4:3 to 21:9. Set INTERFACE_PICTURES to a folder to
@@ -263,4 +264,21 @@ TEST(PagePictures, NameTagsCarryTheNameOnTheirFirstChild) {
         ASSERT_TRUE(indicator->Child(0));
         EXPECT_TRUE(indicator->Child(0)->Get<UiText>());
     }
+}
+
+// What covers a page for a moment: the rate popup over the results, and a house advert over the main menu.
+TEST(PagePictures, TheRatePopupAndAHouseAdvert) {
+    InstallInterface();
+    Interface::ShowResultsVictory();
+    Interface::SetPanelActive("Results/PopupRate", true);
+    RunSeconds(0.5f);
+    Photograph("RatePopup");
+
+    Interface::SetPanelActive("Results", false);
+    Interface::SetPanelActive("Main", true);
+    const Handle<HouseAdCard> card = HouseAdCard::Open(
+        HouseAdCard::Kinds::Rewarded, 10.0f, [] {}, [](bool) {});
+    RunSeconds(0.5f);
+    Photograph("HouseAd");
+    card->Object().DestroyNow();
 }
