@@ -16,6 +16,8 @@
 #include "foundation/KLocalization.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
+#include "interface/hud/GamePanelScript.h"
+#include "services/house/HouseAdCard.h"
 #include "support/TestSupport.h"
 
 // The baked interface as a player sees it, on screens from 4:3 to 21:9. Set INTERFACE_PICTURES to a folder to
@@ -79,6 +81,45 @@ TEST(PagePictures, TheHudOfARace) {
     Photograph("Hud");
 }
 
+// The driving pads and the key caps above them are pressed and read at a glance, so none may lie over
+// another, on any screen shape.
+TEST(PagePictures, TheHudsPadsAndKeyCapsKeepClearOfOneAnother) {
+    InstallInterface();
+    Challenges::currentChallengeData.challengeType = ChallengeTypes::Battle;
+    Interface::ShowGamePanel();
+    // Every pad shows, as once the weapons are armed and a special is picked up.
+    Interface::GetPanel("GamePanel")->Get<GamePanelScript>()->weaponsEnabled = true;
+    const Handle<SceneObject> weapons = Interface::GetPanel("GamePanel/TouchPad/PadWeapons");
+    for (const Handle<SceneObject>& pad :
+         {weapons, weapons->Find("PadPrimaryBtn"), weapons->Find("PadSecondaryBtn"),
+          weapons->Find("PadSpecialBtn")}) {
+        pad->SetActive(true);
+    }
+    for (const Screenful& screen : screens) {
+        Screen::SetResolution(screen.width, screen.height, false);
+        RunFrames(2);
+        std::vector<std::pair<std::string, Rect>> parts;
+        Interface::currentInterface->canvas->ForEachGraphic([&](const ShownGraphic& aShown) {
+            const SceneObject& object = aShown.graphic->Object();
+            const bool pad = object.Name().starts_with("Pad") && object.Name().ends_with("Btn");
+            const bool cap = object.Name() == "Cap";
+            if ((pad || cap) && aShown.alpha > 0.0f)
+                parts.emplace_back(object.Path(), aShown.placement.CanvasBounds());
+        });
+        ASSERT_GE(parts.size(), 20u);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const auto& [first, a] = parts[i];
+                const auto& [second, b] = parts[j];
+                const bool overlap = a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+                EXPECT_FALSE(overlap)
+                    << screen.width << "x" << screen.height << ": " << first << " and " << second;
+            }
+        }
+    }
+    Photograph("HudPads");
+}
+
 TEST(PagePictures, TheCountDown) {
     InstallInterface();
     Interface::SetBars(true);
@@ -111,6 +152,28 @@ TEST(PagePictures, TheGaragePause) {
     Challenges::currentChallengeData = {};
     Interface::ShowPause(Interface::PauseTypes::FreeRoam);
     Photograph("PauseTestDrive");
+}
+
+// A test drive pays nothing: its pause page shows how to leave instead of two empty money rows, and a
+// challenge's pause brings the rows back.
+TEST(PagePictures, ATestDrivesPauseHasNoEmptyRows) {
+    InstallInterface();
+    const struct {
+        ChallengeTypes type;
+        bool rows;
+    } cases[] = {
+        {ChallengeTypes::Menu, false}, {ChallengeTypes::Battle, true}, {ChallengeTypes::Menu, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Challenges::currentChallengeData = {};
+        Challenges::currentChallengeData.challengeType = c.type;
+        Interface::ShowPause(c.type == ChallengeTypes::Menu ? Interface::PauseTypes::FreeRoam
+                                                            : Interface::PauseTypes::Challenge);
+        RunFrames(2);
+        EXPECT_EQ(Interface::GetPanel("Pause/PausePanel/PausePrizeMoneyRow")->IsActiveSelf(), c.rows);
+        EXPECT_EQ(Interface::GetPanel("Pause/PausePanel/PausePrestigeRow")->IsActiveSelf(), c.rows);
+        EXPECT_EQ(Interface::GetPanel("Pause/PausePanel/PauseTestDriveText")->IsActiveSelf(), !c.rows);
+    }
 }
 
 TEST(PagePictures, TheResultsOfAVictoryCountedUp) {
@@ -201,4 +264,21 @@ TEST(PagePictures, NameTagsCarryTheNameOnTheirFirstChild) {
         ASSERT_TRUE(indicator->Child(0));
         EXPECT_TRUE(indicator->Child(0)->Get<UiText>());
     }
+}
+
+// What covers a page for a moment: the rate popup over the results, and a house advert over the main menu.
+TEST(PagePictures, TheRatePopupAndAHouseAdvert) {
+    InstallInterface();
+    Interface::ShowResultsVictory();
+    Interface::SetPanelActive("Results/PopupRate", true);
+    RunSeconds(0.5f);
+    Photograph("RatePopup");
+
+    Interface::SetPanelActive("Results", false);
+    Interface::SetPanelActive("Main", true);
+    const Handle<HouseAdCard> card = HouseAdCard::Open(
+        HouseAdCard::Kinds::Rewarded, 10.0f, [] {}, [](bool) {});
+    RunSeconds(0.5f);
+    Photograph("HouseAd");
+    card->Object().DestroyNow();
 }

@@ -52,6 +52,9 @@ void AchievementsPanelScript::UpdateAllAchievements() {
         const std::string label = KLocalization::Get(fmt::format("AchievementsStatus{}Text", row));
         SetText(background->Find(fmt::format("AchievementsStatus{}Text", row)),
                 fmt::format("{} {}/{}", label, entry.progress, entry.limit));
+        // The count alone cannot tell the three kinds of win apart, so each row also says what it asks.
+        SetText(background->Find(fmt::format("AchievementsDescription{}Text", row)),
+                KLocalization::Get(fmt::format("AchievementsDescription{}Text", row)));
         const Handle<SceneObject> cup = background->Find(fmt::format("AchievementsCupIcon{}", row));
         const Handle<UiImage> image = cup ? cup->Get<UiImage>() : nullptr;
         if (image && Interface::menuSharedSprites) {

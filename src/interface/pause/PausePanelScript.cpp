@@ -49,12 +49,18 @@ void PausePanelScript::OnDisable() {
     currentAd.Close();
 }
 
+// A test drive pays nothing, so its rows give way to a line that says how to get back to the garage.
 void PausePanelScript::ShowMoneyLines(bool aShown) {
     for (UiText* text :
          {pausePrizeMoneyHeaderText.Get(), pausePrizeMoneyAmount.Get(), pauzePrizeMoneyTargetText.Get(),
           pausePrestigeHeaderText.Get(), pausePrestigeAmount.Get(), pausePrestigeTargetText.Get()}) {
         if (text) text->Object().SetActive(aShown);
     }
+    for (UiText* amount : {pausePrizeMoneyAmount.Get(), pausePrestigeAmount.Get()}) {
+        if (amount && amount->Object().Parent()) amount->Object().Parent()->SetActive(aShown);
+    }
+    if (const Handle<SceneObject> note = Object().FindDescendant("PauseTestDriveText"))
+        note->SetActive(!aShown);
 }
 
 void PausePanelScript::InitializeSpecific() {

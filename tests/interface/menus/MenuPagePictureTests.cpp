@@ -75,6 +75,9 @@ TEST(MenuPagePicture, AchievementsListTheProfileAndResetAsksFirst) {
         Interface::ShowAchievements();
         EXPECT_EQ(achievements.page->FindDescendant("AchievementsStatus2Text")->Get<UiText>()->text,
                   KLocalization::Get("AchievementsStatus2Text") + " 7/20");
+        // Rows 5 to 7 all count wins; their lines say which.
+        EXPECT_EQ(achievements.page->FindDescendant("AchievementsDescription6Text")->Get<UiText>()->text,
+                  "Win 12 team battles.");
         Picture("Achievements", s);
         Interface::ShowConfirmation();
         Picture("Confirmation", s);
