@@ -24,8 +24,12 @@ void TracerScript::Stretch(Vector3 aLookAt) {
     Object().SetLocalScale({1.0f, 1.0f, length});
 }
 
+float TracerScript::KeptPerFrame() const {
+    return std::pow(2.0f, -2.0f * Time::Scale());
+}
+
 void TracerScript::Step() {
-    length = std::max(length * std::pow(2.0f, -2.0f * Time::Scale()), shortest);
+    length = std::max(length * KeptPerFrame(), shortest);
     Object().SetLocalScale({1.0f, 1.0f, length});
     if (length == shortest) DestroyProjectile();
 }

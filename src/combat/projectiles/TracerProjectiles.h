@@ -10,6 +10,8 @@ protected:
     // ahead.
     void Stretch(Vector3 aLookAt);
     void Step() override;
+    // The share of its length that the tracer keeps each frame; slow motion slows the shrinking.
+    virtual float KeptPerFrame() const;
 
     float length = 0.0f;
 };
@@ -20,9 +22,13 @@ public:
     void Initialize(const ProjectileData& aProjectileData) override;
 };
 
-// The roof flak's shell: it bursts at its end at once, and its target takes its damage twice.
+// The roof flak's shell: it bursts at its end at once, and its target takes its damage twice. Its tracer
+// keeps a quarter of its length each frame, in slow motion too.
 class RoofTurretFlakShellScript final : public TracerScript {
 public:
     void Initialize(const ProjectileData& aProjectileData) override;
     void DoDamage(Vector3 aPosition, SceneObject* aTarget) override;
+
+protected:
+    float KeptPerFrame() const override { return 0.25f; }
 };

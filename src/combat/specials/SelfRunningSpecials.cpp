@@ -68,6 +68,8 @@ void AutoGunsScript::UpdateActive() {
 
 Vector3 AutoGunsScript::FindTarget(size_t aGun) {
     targetVehicle = Vehicles::GetTargetInRange(gunReach, *vehicleScript, guns[aGun]->Position(), true);
+    Log::Info("[AutoGunsScript] {} targets {}", gunReferences[aGun],
+              targetVehicle ? targetVehicle->Object().Name() : std::string("null"));
     if (targetVehicle) return targetVehicle->data.boundsCenter;
     targetDestructible =
         locations[aGun] ? Destructibles::GetClosestTargetAutoGuns(guns[aGun]->Position(), *locations[aGun])

@@ -126,12 +126,18 @@ void LaserScript::Fire(bool anAction) {
     }
     if (anAction && state != States::Fire) {
         state = States::Charge;
-        if (static_cast<float>(Ammo()) <= fullCharge) return;
-        previousAction = true;
-        Hum(1.0f);
-        charged = std::min(charged + fullCharge * deltaTime, fullCharge);
-        return;
+        if (static_cast<float>(Ammo()) > fullCharge) {
+            previousAction = true;
+            Hum(1.0f);
+            charged = std::min(charged + fullCharge * deltaTime, fullCharge);
+        }
+    } else {
+        Burn(anAction);
     }
+    FaceCamera();
+}
+
+void LaserScript::Burn(bool anAction) {
     Hum(0.0f);
     if (charged > 0.0f && HasFirePoint()) {
         if (previousAction) {
@@ -151,7 +157,6 @@ void LaserScript::Fire(bool anAction) {
     } else {
         state = States::Idle;
     }
-    FaceCamera();
 }
 
 void LaserScript::Reset() {

@@ -62,6 +62,9 @@ protected:
     void InitializeSpecific() override;
 
 private:
+    // A released trigger, or a beam that is burning: spends what was charged.
+    void Burn(bool anAction);
+
     float charged = 0.0f;  // rounds
     float fullCharge = 0.0f;
     float currentDamage = 0.0f;

@@ -9,6 +9,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -59,6 +60,16 @@ TEST_F(ProjectileKindTest, AFlakShellHurtsItsTargetTwiceAndWithoutOneReachesAHun
     EXPECT_FLOAT_EQ(target->Taken(), 14.0f);
     const Handle<ProjectileScript> miss = Launch("Flak", {5.0f, 0.0f, 0.0f}, Vector3::forward);
     EXPECT_TRUE(Near(miss->Object().Position(), {5.0f, 0.0f, 100.0f}));
+}
+
+TEST_F(ProjectileKindTest, AFlakTracerKeepsAQuarterOfItsLengthEachFrameInSlowMotionToo) {
+    const Handle<ProjectileScript> shell = Launch("Flak", Vector3::zero, Vector3::forward);
+    const Handle<SceneObject> object = shell->Object();
+    EXPECT_FLOAT_EQ(object->LocalScale().z, 100.0f);
+    Time::SetScale(0.5f);
+    RunFrames(1);
+    Time::SetScale(1.0f);
+    EXPECT_FLOAT_EQ(object->LocalScale().z, 25.0f);
 }
 
 TEST_F(ProjectileKindTest, AMissileTurnsAlongTheSlopeBelowWithoutDroppingToIt) {
