@@ -158,6 +158,16 @@ TEST_F(Sound, TheListenerFollowsTheCamerasTarget) {
     car->DestroyNow();
     RunFrames(1);  // a lost target leaves the listener where it was
     EXPECT_TRUE(Near(Audio::audio->Position(), {3, 1, -4}));
+
+    // Unless a position and a rotation to follow were given before, which then take over.
+    const Handle<SceneObject> seat = SceneObject::Create("Seat");
+    seat->SetPosition({-2, 0, 5});
+    Audio::SetTransform(seat, seat);
+    const Handle<SceneObject> bike = SceneObject::Create("Bike");
+    Audio::SetTarget(bike);
+    bike->DestroyNow();
+    RunFrames(1);
+    EXPECT_TRUE(Near(Audio::audio->Position(), {-2, 0, 5}));
 }
 
 TEST_F(Sound, FadesInAndToAVolumeKeepTheirSource) {

@@ -9,7 +9,7 @@ void AudioPositionScript::OnFrame() {
 void AudioPositionScript::OnLateFrame() {
     if (useTarget && target) {
         Object().SetPose(target->Position(), target->Rotation());
-    } else if (!useTarget && positionTransform && rotationTransform) {
+    } else if (positionTransform && rotationTransform) {
         Object().SetPose(positionTransform->Position(), rotationTransform->Rotation());
     }
 }
