@@ -143,7 +143,8 @@ TEST(Playtest, ScriptStopsAtTheFirstActionThatFails) {
         {"wait 0.5\nexpect-stored Profile progress.money 1\n",
          "line 2: the stored Profile progress.money is 50000, not 1"},
         {"wait 0.1\ngiven Profile profile.json\n", "line 2: given comes before the game starts"},
-        {"race sideways\n", "line 1: race takes nothing or idle"}};
+        {"race sideways\n", "line 1: race takes nothing or idle"},
+        {"expect-image NoSuchPicture IconLock\n", "line 1: NoSuchPicture shows no picture"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         const ScriptReport report = RunScriptFile(c.script);

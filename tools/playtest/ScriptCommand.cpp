@@ -24,6 +24,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceScript.h"
@@ -318,6 +320,14 @@ void Perform(Player& aPlayer, const std::string& aLine) {
         const std::string expected = Rest(aLine, 2);
         if (Readable(*text) != expected)
             throw Failure(fmt::format("{} says \"{}\", not \"{}\"", words[1], Readable(*text), expected));
+    } else if (action == "expect-image") {
+        need(2);
+        const Handle<SceneObject> object = Player::Shown(words[1]);
+        const Handle<UiImage> image = object ? object->Get<UiImage>() : nullptr;
+        if (!image) throw Failure(fmt::format("{} shows no picture", words[1]));
+        const std::string shown = image->sprite ? image->sprite->name : "none";
+        if (shown != words[2])
+            throw Failure(fmt::format("{} shows the picture {}, not {}", words[1], shown, words[2]));
     } else if (action == "expect-hidden") {
         need(1);
         if (Player::Shown(words[1])) throw Failure(fmt::format("{} is shown", words[1]));
@@ -390,12 +400,6 @@ int PutGivenRecords(const std::filesystem::path& aScript, std::istream& aLines, 
     for (auto& [key, text] : records) store.Set(key, std::move(text));
     if (!store.Flush()) throw Failure("the given records could not be stored");
     return done;
-}
-
-std::filesystem::path MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gristmoor-script-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the profile");
-    return pattern;
 }
 
 // Starts this program again with the same arguments; the run goes on from `aProgress`.
