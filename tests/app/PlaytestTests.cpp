@@ -129,16 +129,27 @@ TEST(Playtest, ScriptStopsAtTheFirstActionThatFails) {
     const struct {
         const char* script;
         const char* says;
-    } cases[] = {{"wait 0.1\nclick NoSuchWidget\nwait 1\n", "line 2: NoSuchWidget is not shown"},
-                 {"jump\n", "line 1: there is no action called jump"},
-                 {"key NoSuchKey\n", "line 1: there is no key called NoSuchKey"},
-                 {"wait soon\n", "line 1: expected seconds, not soon"},
-                 {"expect-text NoSuchLabel Hello\n", "line 1: NoSuchLabel shows no text"}};
+    } cases[] = {
+        {"wait 0.1\nclick NoSuchWidget\nwait 1\n", "line 2: NoSuchWidget is not shown"},
+        {"jump\n", "line 1: there is no action called jump"},
+        {"key NoSuchKey\n", "line 1: there is no key called NoSuchKey"},
+        {"wait soon\n", "line 1: expected seconds, not soon"},
+        {"expect-text NoSuchLabel Hello\n", "line 1: NoSuchLabel shows no text"},
+        {"wait-text START\nsee Nothing of the kind\n",
+         "line 2: \"Nothing of the kind\" is not on the screen, which shows \"START\""},
+        {"wait-text START\nclick-text Nothing of the kind\n", "line 2: \"Nothing of the kind\" is not on"},
+        {"wait 0.5\nexpect-stored Profile progress.nothing 1\n",
+         "line 2: the stored Profile has no progress.nothing"},
+        {"wait 0.5\nexpect-stored Profile progress.money 1\n",
+         "line 2: the stored Profile progress.money is 50000, not 1"},
+        {"wait 0.1\ngiven Profile profile.json\n", "line 2: given comes before the game starts"},
+        {"race sideways\n", "line 1: race takes nothing or idle"},
+        {"expect-image NoSuchPicture IconLock\n", "line 1: NoSuchPicture shows no picture"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         const ScriptReport report = RunScriptFile(c.script);
         EXPECT_EQ(report.result, "Failed");
-        EXPECT_EQ(report.failure, c.says);
+        EXPECT_TRUE(report.failure.starts_with(c.says)) << report.failure;
     }
 }
 

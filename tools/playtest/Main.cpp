@@ -72,6 +72,9 @@ int main(int aCount, char** anArguments) {
     scriptCommand->add_option("--size", scriptSize, "The screen's size")
         ->option_text("WxH")
         ->check(CheckSize);
+    std::string scriptDraw = "default";
+    scriptCommand->add_option("--draw", scriptDraw, "The picture's detail")
+        ->check(CLI::IsMember({"low", "default"}));
     CLI::App* contentCommand = program.add_subcommand(
         "content", "Builds every challenge, vehicle with each weapon, and page, and listens to every sound");
     std::string galleryFolder;
@@ -128,6 +131,7 @@ int main(int aCount, char** anArguments) {
         if (scriptCommand->parsed()) {
             script.dataFolder = dataFolder;
             if (!scriptSize.empty()) script.size = *ParseSize(scriptSize);
+            script.lowDetail = scriptDraw == "low";
             return RunScript(script);
         }
     } catch (const std::exception& error) {

@@ -32,12 +32,6 @@ std::filesystem::path ProgramFolder() {
     return error ? std::filesystem::current_path() : program.parent_path();
 }
 
-std::filesystem::path MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gristmoor-playtest-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the profile");
-    return pattern;
-}
-
 // The lines that the game logs as errors on its ordinary way: a stored profile's daily challenges are
 // checked against the day each time it is loaded.
 bool IsRoutine(std::string_view aLine) {
@@ -57,6 +51,12 @@ bool TellsOfMissingContent(Log::Level aLevel, std::string_view aLine) {
 }
 
 }  // namespace
+
+std::filesystem::path MakeScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gristmoor-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the profile");
+    return pattern;
+}
 
 std::filesystem::path FindContent() {
     for (const std::filesystem::path& candidate :

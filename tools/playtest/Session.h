@@ -46,6 +46,8 @@ private:
     std::vector<float> frameMilliseconds;
 };
 
+// A new empty folder for a run's records, which the caller removes.
+std::filesystem::path MakeScratchFolder();
 // The baked content beside the program, or else the one that the build bakes.
 std::filesystem::path FindContent();
 // Of the whole process so far.

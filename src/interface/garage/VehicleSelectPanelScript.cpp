@@ -241,6 +241,9 @@ void VehicleSelectPanelScript::VehicleLocked() {
     vehicleData = Vehicles::GetUserVehicle(name, modIndex, !Interface::teamMode);
     vehicleScript = Place(false);
     locked = true;
+    // A variant held by another team-mate is owned all the same: the arrows stay, so that the player can
+    // step on to one that is free.
+    modCount = User::GetUserVehicleCount(name);
     UpdateModView();
 
     const Handle<VehicleLockedPanelScript> panel = Interface::GetPanelScript<VehicleLockedPanelScript>();
@@ -295,7 +298,7 @@ void VehicleSelectPanelScript::UpdateNames() {
 
 void VehicleSelectPanelScript::UpdateModView() {
     // The arrows only matter for a vehicle owned more than once.
-    if (modButtons) modButtons->SetActive(!locked && modCount > 1);
+    if (modButtons) modButtons->SetActive(modCount > 1);
     if (modText) modText->text = std::to_string(modIndex) + " / " + std::to_string(std::max(modCount, 1));
 }
 

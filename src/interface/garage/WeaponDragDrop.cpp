@@ -1,6 +1,7 @@
 #include "interface/garage/WeaponDragDrop.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "combat/weapons/WeaponScript.h"
 #include "engine/base/Enums.h"
@@ -137,6 +138,10 @@ Handle<WeaponDropLocationIconScript> CreateDropLocationIcon(VehicleScript& aVehi
                                                             Weapons::Types aType) {
     const Handle<UiImage> image = MakeImage("WeaponDropLocationIcon", {56, 56});
     image->raycastTarget = true;
+    // Named by its place on the car, so that each marker can be told from the others.
+    std::string place = aLocationData.location;
+    if (!place.empty()) place[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(place[0])));
+    image->Object().SetName("WeaponDropLocationIcon" + place);
     const Handle<WeaponDropLocationIconScript> marker = image->Object().Add<WeaponDropLocationIconScript>();
     marker->weapon = aWeapon;
     marker->Initialize(aVehicleScript, Fits(aWeapon), aType, aLocationData, anIsOn);
