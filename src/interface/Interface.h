@@ -34,7 +34,7 @@ public:
     static Handle<T> GetPanelScript() {
         return currentInterface->GetPanelScript<T>();
     }
-    // "Debug" always stays open.
+    // "Debug" and "Notice" always stay open.
     static void CloseAll(std::string_view anExcludePanel = "None");
 
     // The callback runs when the fade has ended, or at once when another fade cuts it short.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/platform/Screen.h"
 
 // The campaign command: from an empty store, a player who uses only the pages, the pointer and the keys
@@ -11,6 +13,7 @@ struct CampaignOptions {
     unsigned long long seed = 1;
     Resolution size{640, 360};
     float seconds = 6.0f * 3600.0f;  // of simulated play
+    std::filesystem::path dataFolder;  // a fresh scratch folder when empty; a kept one goes on where it was
 };
 
 int RunCampaign(const CampaignOptions& anOptions);
