@@ -12,7 +12,7 @@
 struct CampaignOptions {
     unsigned long long seed = 1;
     Resolution size{640, 360};
-    float seconds = 6.0f * 3600.0f;  // of simulated play
+    float seconds = 6.0f * 3600.0f;    // of simulated play
     std::filesystem::path dataFolder;  // a fresh scratch folder when empty; a kept one goes on where it was
 };
 

@@ -15,26 +15,26 @@ struct Words {
 Words WordsFor(const PreferenceTrouble& aTrouble) {
     using Kind = PreferenceTrouble::Kind;
     switch (aTrouble.kind) {
-    case Kind::DiskFull:
-        return {"PROGRESS NOT SAVED",
-                "The disk is full. Your earlier progress is safe; free some space and the next save will "
-                "keep everything."};
-    case Kind::ReadOnly:
-        return {"PROGRESS NOT SAVED",
-                fmt::format("The save folder cannot be written to, so progress made now is lost when the game "
-                            "ends. Your earlier progress is safe in {}.",
-                            aTrouble.folder)};
-    case Kind::InUse:
-        return {"ALREADY RUNNING",
-                "Another copy of Gristmoor is using your records. Nothing you do in this one is saved; "
-                "close one of them."};
-    case Kind::Damaged:
-        return {"RECORDS DAMAGED",
-                fmt::format("Some saved records could not be read. They were kept unchanged as {} in {}.",
-                            aTrouble.detail, aTrouble.folder)};
-    case Kind::Unsaved:
-    case Kind::None:
-        break;
+        case Kind::DiskFull:
+            return {"PROGRESS NOT SAVED",
+                    "The disk is full. Your earlier progress is safe; free some space and the next save will "
+                    "keep everything."};
+        case Kind::ReadOnly:
+            return {"PROGRESS NOT SAVED",
+                    fmt::format(
+                        "The save folder cannot be written to, so progress made now is lost when the game "
+                        "ends. Your earlier progress is safe in {}.",
+                        aTrouble.folder)};
+        case Kind::InUse:
+            return {"ALREADY RUNNING",
+                    "Another copy of Gristmoor is using your records. Nothing you do in this one is saved; "
+                    "close one of them."};
+        case Kind::Damaged:
+            return {"RECORDS DAMAGED",
+                    fmt::format("Some saved records could not be read. They were kept unchanged as {} in {}.",
+                                aTrouble.detail, aTrouble.folder)};
+        case Kind::Unsaved:
+        case Kind::None: break;
     }
     return {"PROGRESS NOT SAVED",
             fmt::format("Saving failed ({}). Your earlier progress is safe.", aTrouble.detail)};
