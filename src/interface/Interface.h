@@ -52,6 +52,9 @@ public:
     static void HideStatus();
     static bool IsStatusVisible();
 
+    // Over every page until the player closes it.
+    static void ShowNotice(const std::string& aTitle, const std::string& aDetail);
+
     // Menus
 
     static void ShowPreloader();

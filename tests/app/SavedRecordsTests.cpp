@@ -182,18 +182,21 @@ TEST(SavedRecords, KillingTheGameAsItShopsLosesNoSavedPurchase) {
 namespace {
 
 // Plays to the main menu on `aData` and returns what went wrong: the notice with `aTitle` must show.
-std::string ShowsTheNotice(const fs::path& aData, const std::string& aTitle) {
+std::string Plays(const fs::path& aProgram, const fs::path& aData, const std::string& aScript) {
     const fs::path script = fs::temp_directory_path() / fmt::format("notice-{}.script", getpid());
-    WriteFile(script, "wait-page NoticeTitle\nexpect-text NoticeTitle " + aTitle + "\nclick NoticeOkBtn\n" +
-                          "wait 0.5\nwait-page MainStartBtnText\n");
-    const Finish finish = RunWatched({Program("playtest").string(), "script", script.string(), "--data-dir",
-                                      aData.string(), "--size", "640x360"},
-                                     {});
+    WriteFile(script, aScript);
+    const Finish finish = RunWatched(
+        {aProgram.string(), "script", script.string(), "--data-dir", aData.string(), "--size", "640x360"},
+        {});
     fs::remove(script);
-    // The run counts the failed saves as errors; what matters here is that every action held.
-    return Contains(finish.log, R"("result":"Passed")")
-               ? ""
-               : "the notice was not shown as expected:\n" + finish.log;
+    // The run counts the failures it meets as errors; what matters here is that every action held.
+    return Contains(finish.log, R"("result":"Passed")") ? "" : "the script did not hold:\n" + finish.log;
+}
+
+std::string ShowsTheNotice(const fs::path& aData, const std::string& aTitle) {
+    return Plays(Program("playtest"), aData,
+                 "wait-page NoticeTitle\nexpect-text NoticeTitle " + aTitle +
+                     "\nclick NoticeOkBtn\nwait 0.5\nwait-page MainStartBtnText\n");
 }
 
 const std::string oldRecords = R"({"Profile": "{\"version\": \"0.9\"}", "Keep": "the old records"})";
@@ -241,6 +244,21 @@ TEST(SavedRecords, TheGameTellsThePlayerWhenItCannotKeepProgressAndLeavesTheOldR
     }
 }
 
+namespace {
+
+// Baked content that shares the build's files, with `aFile` removed or cut in half. Links cost nothing to
+// make, and the damaged file is a new one, so the build's own content stays as it is.
+void CopyContentWithout(const fs::path& aContent, const std::string& aFile, bool aTruncate) {
+    fs::copy(ContentFolder(), aContent, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const fs::path damaged = aContent / aFile;
+    const std::string bytes = Contents(damaged);
+    ASSERT_FALSE(bytes.empty()) << damaged;
+    fs::remove(damaged);
+    if (aTruncate) WriteFile(damaged, std::string_view(bytes).substr(0, bytes.size() / 2));
+}
+
+}  // namespace
+
 TEST(SavedRecords, AMissingOrDamagedContentFileIsNamedAndNeverCrashesTheGame) {
     const struct {
         const char* file;
@@ -260,13 +278,7 @@ TEST(SavedRecords, AMissingOrDamagedContentFileIsNamedAndNeverCrashesTheGame) {
         SCOPED_TRACE(c.file);
         ScratchFolder folder;
         const fs::path content = folder.Path() / "content", data = folder.Path() / "data";
-        // Links cost nothing to make; the damaged file is a new one, so the baked content stays as it is.
-        fs::copy(ContentFolder(), content, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-        const fs::path damaged = content / c.file;
-        const std::string bytes = Contents(damaged);
-        ASSERT_FALSE(bytes.empty());
-        fs::remove(damaged);
-        if (c.truncate) WriteFile(damaged, std::string_view(bytes).substr(0, bytes.size() / 2));
+        CopyContentWithout(content, c.file, c.truncate);
         // The game is given time to reach its garage, where each of these files is needed.
         const Finish finish = RunWatched(
             {Program("gristmoor").string(), "--content-dir", content.string(), "--data-dir", data.string(),
@@ -280,4 +292,20 @@ TEST(SavedRecords, AMissingOrDamagedContentFileIsNamedAndNeverCrashesTheGame) {
             EXPECT_TRUE(finish.killed) << "the game ended with status " << finish.status;
         }
     }
+}
+
+TEST(SavedRecords, AMissingTrackTakesThePlayerBackToTheGarageWithAMessage) {
+    ScratchFolder folder;
+    // The tool plays the content beside its own folder.
+    const fs::path program = folder.Path() / "bin" / "playtest";
+    fs::create_directories(program.parent_path());
+    fs::create_hard_link(Program("playtest"), program);
+    CopyContentWithout(folder.Path() / "content", "Scenes/Track1.scene", false);
+    EXPECT_EQ(Plays(program, folder.Path() / "data",
+                    "wait-page MainStartBtnText\nwait 1\nclick MainStartBtnText\n"
+                    "wait-page ChallengeSelectCampBtn\nwait 1\nclick ChallengeSelectCampBtn\n"
+                    "wait-page VehicleSelectRaceBtn\nwait 1\nclick VehicleSelectRaceBtn\n"
+                    "wait-page NoticeTitle\nexpect-text NoticeTitle TRACK MISSING\n"
+                    "wait-page ChallengeSelectCampBtn\nwait 1\nclick NoticeOkBtn\n"),
+              "");
 }

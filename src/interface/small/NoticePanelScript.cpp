@@ -42,11 +42,15 @@ Words WordsFor(const PreferenceTrouble& aTrouble) {
 
 }  // namespace
 
+void NoticePanelScript::Show(const std::string& aTitle, const std::string& aDetail) {
+    if (titleText) titleText->text = aTitle;
+    if (detailText) detailText->text = aDetail;
+    Audio::PlaySFX("Interface/CannotSelect");
+}
+
 void NoticePanelScript::Show(const PreferenceTrouble& aTrouble) {
     const Words words = WordsFor(aTrouble);
-    if (titleText) titleText->text = words.title;
-    if (detailText) detailText->text = words.detail;
-    Audio::PlaySFX("Interface/CannotSelect");
+    Show(words.title, words.detail);
 }
 
 void NoticePanelScript::OnNoticeOkClick() {
