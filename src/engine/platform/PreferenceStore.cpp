@@ -70,8 +70,7 @@ bool PreferenceStore::Flush() {
             std::visit([&, &name = key](const auto& v) { json[name] = v; }, value);
         const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         writeError = PlayerFiles::Replace(file, text);
-        failure = writeError.message();
-        if (!writeError) failure.clear();
+        if (writeError) failure = writeError.message();
     }
     changed = !failure.empty();
     if (changed) {
