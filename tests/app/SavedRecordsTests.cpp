@@ -209,12 +209,19 @@ TEST(SavedRecords, TheGameTellsThePlayerWhenItCannotKeepProgressAndLeavesTheOldR
         const char* title;
         std::string stored;
         Lock lockDown;       // run inside a private disk mounted on the folder
-        const char* keptAs;  // the file that must still hold the stored text
+        const char* keptAs;  // the file that must still hold the old records
+        std::string kept;
     } cases[] = {
-        {"PROGRESS NOT SAVED", oldRecords, FillDisk, "preferences.json"},
-        {"PROGRESS NOT SAVED", oldRecords, MakeReadOnly, "preferences.json"},
-        {"ALREADY RUNNING", oldRecords, {}, "preferences.json"},
-        {"RECORDS DAMAGED", R"({"Profile": "{\"vers)", {}, "preferences.damaged-1.json"},
+        {"PROGRESS NOT SAVED", oldRecords, FillDisk, "preferences.json", oldRecords},
+        {"PROGRESS NOT SAVED", oldRecords, MakeReadOnly, "preferences.json", oldRecords},
+        {"ALREADY RUNNING", oldRecords, {}, "preferences.json", oldRecords},
+        {"RECORDS DAMAGED",
+         R"({"Profile": "{\"vers)",
+         {},
+         "preferences.damaged-1.json",
+         R"({"Profile": "{\"vers)"},
+        // The store reads, but the profile in it does not.
+        {"RECORDS DAMAGED", R"({"Profile": "{\"vers"})", {}, "Profile.damaged-1.txt", R"({"vers)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title + std::string(" ") + c.keptAs);
@@ -224,7 +231,7 @@ TEST(SavedRecords, TheGameTellsThePlayerWhenItCannotKeepProgressAndLeavesTheOldR
             WriteFile(data / "preferences.json", c.stored);
             if (c.lockDown && !c.lockDown(data)) return "the folder could not be locked down";
             std::string problem = ShowsTheNotice(data, c.title);
-            if (problem.empty() && Contents(data / c.keptAs) != c.stored) problem = "the old records changed";
+            if (problem.empty() && Contents(data / c.keptAs) != c.kept) problem = "the old records changed";
             return problem;
         };
         std::optional<std::string> outcome;
@@ -273,6 +280,7 @@ TEST(SavedRecords, AMissingOrDamagedContentFileIsNamedAndNeverCrashesTheGame) {
         {"Scenes/Track0.scene", false, "Scenes/Track0.scene", false},
         {"Textures/2D/Interface_Texture.png", true, "Textures/2D/Interface_Texture.png", false},
         {"Audio/Music/Fifth_MSC.ogg", false, "Fifth_MSC", false},
+        {"Audio/Music/Fifth_MSC.ogg", true, "Audio/Music/Fifth_MSC.ogg", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
