@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "engine/platform/Screen.h"
 
 // The campaign command: from an empty store, a player who uses only the pages, the pointer and the keys
@@ -12,8 +10,7 @@
 struct CampaignOptions {
     unsigned long long seed = 1;
     Resolution size{640, 360};
-    float seconds = 6.0f * 3600.0f;    // of simulated play
-    std::filesystem::path dataFolder;  // a fresh scratch folder when empty; a kept one goes on where it was
+    float seconds = 6.0f * 3600.0f;  // of simulated play
 };
 
 int RunCampaign(const CampaignOptions& anOptions);

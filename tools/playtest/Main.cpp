@@ -85,10 +85,6 @@ int main(int aCount, char** anArguments) {
     campaignCommand->add_option("--seed", campaign.seed, "Seed the game's random numbers")->option_text("S");
     campaignCommand->add_option("--seconds", campaign.seconds, "Give up after this much simulated time")
         ->option_text("T");
-    campaignCommand
-        ->add_option("--data-dir", campaign.dataFolder,
-                     "Keep the player's records in DIR, and go on from those already there")
-        ->option_text("DIR");
     campaignCommand->add_option("--size", campaignSize, "The screen's size")
         ->option_text("WxH")
         ->check(CheckSize);
