@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/input/EventPump.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -41,7 +42,7 @@ bool AnnounceWindowEvents(const WindowEvents& anEvents) {
     return focused || Application::runInBackground;
 }
 
-int RunGameLoop() {
+int RunGameLoop(std::shared_ptr<const SceneLoad> aFirstScene) {
     EventPump pump;
     Clock::time_point last = Clock::now();
     while (!Application::QuitRequested()) {
@@ -53,6 +54,16 @@ int RunGameLoop() {
         const float elapsed = std::min(std::chrono::duration<float>(start - last).count(), longestFrame);
         last = start;
         if (runs) Frame::Run(elapsed);
+        if (aFirstScene && aFirstScene->done) {
+            if (!aFirstScene->error.empty()) {
+                Log::Error(
+                    "[Game] The game cannot start: {}; bake the content again, or give its folder with "
+                    "--content-dir",
+                    aFirstScene->error);
+                Application::Quit(1);
+            }
+            aFirstScene = nullptr;
+        }
         Pace(start);
     }
     Scene::AnnounceQuit();

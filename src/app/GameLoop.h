@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
+struct SceneLoad;
+
 // Runs frames in the open window until the player or the game quits, paced to the target frame rate, and
-// passes on focus and background changes. Returns the exit status.
-int RunGameLoop();
+// passes on focus and background changes. Returns the exit status. When `aFirstScene` fails to load, the
+// game has nothing to run: the loop says why and ends with a failure status.
+int RunGameLoop(std::shared_ptr<const SceneLoad> aFirstScene = {});
 
 struct WindowEvents;
 

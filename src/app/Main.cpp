@@ -68,8 +68,7 @@ int Play(const Options& anOptions) {
     InstallGame(FindContent(anOptions.contentFolder));
     Window::Open("Gristmoor");
     AudioOutput::OpenDevice();  // playing on without sound is fine
-    Scene::Load(startingScene);
-    const int status = RunGameLoop();
+    const int status = RunGameLoop(Scene::Load(startingScene));
     Window::Close();
     AudioOutput::Close();
     return status;

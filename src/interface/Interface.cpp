@@ -13,6 +13,7 @@
 #include "foundation/Utils.h"
 #include "interface/fades/FadePanelScript.h"
 #include "interface/loading/LoadingPages.h"
+#include "interface/small/NoticePanelScript.h"
 
 // Registry and pages
 
@@ -129,6 +130,13 @@ void Interface::ShowConfirmation() {
 
 void Interface::SetBars(bool aState) {
     SetPanelActive("Bars", aState);
+}
+
+void Interface::ShowNotice(const std::string& aTitle, const std::string& aDetail) {
+    if (const Handle<SceneObject> page = SetPanelActive("Notice", true)) {
+        if (const Handle<NoticePanelScript> notice = page->Get<NoticePanelScript>())
+            notice->Show(aTitle, aDetail);
+    }
 }
 
 void Interface::ShowLoading(int aChallengeIndex) {

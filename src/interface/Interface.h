@@ -34,7 +34,7 @@ public:
     static Handle<T> GetPanelScript() {
         return currentInterface->GetPanelScript<T>();
     }
-    // "Debug" always stays open.
+    // "Debug" and "Notice" always stay open.
     static void CloseAll(std::string_view anExcludePanel = "None");
 
     // The callback runs when the fade has ended, or at once when another fade cuts it short.
@@ -51,6 +51,9 @@ public:
     static StatusData ShowStatus(const StatusData& aStatusData);
     static void HideStatus();
     static bool IsStatusVisible();
+
+    // Over every page until the player closes it.
+    static void ShowNotice(const std::string& aTitle, const std::string& aDetail);
 
     // Menus
 

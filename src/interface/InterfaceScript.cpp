@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/Audio.h"
 #include "interface/Interface.h"
 #include "interface/fades/FadePanelScript.h"
+#include "interface/small/NoticePanelScript.h"
 #include "interface/status/StatusView.h"
 #include "interface/tweens/KTweener.h"
 
@@ -21,6 +23,15 @@ void InterfaceScript::OnCreate() {
     Object().SurviveSceneLoads();
     Interface::Register(*this);
     if (Interface::eventSystem) Interface::eventSystem->Object().SurviveSceneLoads();
+}
+
+void InterfaceScript::OnFrame() {
+    const PreferenceTrouble trouble = Preferences::Trouble();
+    if (trouble.serial == noticeShown) return;
+    noticeShown = trouble.serial;
+    if (const Handle<SceneObject> page = SetPanelActive("Notice", true)) {
+        if (const Handle<NoticePanelScript> notice = page->Get<NoticePanelScript>()) notice->Show(trouble);
+    }
 }
 
 Handle<SceneObject> InterfaceScript::FindPanel(std::string_view aPanelName,
@@ -63,7 +74,7 @@ bool InterfaceScript::IsPanelActive(std::string_view aPanelName) const {
 void InterfaceScript::CloseActivePanels(std::string_view anExcludePanel) {
     const std::vector<std::string> open = activePanels;
     for (const std::string& name : open) {
-        if (name != "Debug" && name != anExcludePanel) SetPanelActive(name, false);
+        if (name != "Debug" && name != "Notice" && name != anExcludePanel) SetPanelActive(name, false);
     }
 }
 

@@ -17,7 +17,8 @@ class Texture;
 struct Sprite;
 
 // The canvas "_Interface". Its children are the pages: one is open while its object is active. It lists the
-// pages that it opened itself, and shows one status message at a time.
+// pages that it opened itself, and shows one status message at a time. Closing the open pages leaves "Debug"
+// and "Notice" open.
 class InterfaceScript final : public Behaviour {
 public:
     // A page that does not exist is a warning, and gives none or false.
@@ -51,10 +52,13 @@ public:
     std::vector<Asset<Sprite>> sprChallengeTypes;  // race, team battle, any other
     Handle<NativeAdsUnit> naMain, nafailed, naWin, naPause;
     Handle<StatusView> statusView;
+    int noticeShown = 0;  // the serial of the last store problem told
     FIELDS(InterfaceScript, countDownWeapons, gameInput, lightRender, skyRender, sprChallengeTypes, naMain,
            nafailed, naWin, naPause, statusView)
 
 private:
     void OnCreate() override;
+    // Opens the page "Notice" for each new problem of the saved records.
+    void OnFrame() override;
     Handle<SceneObject> FindPanel(std::string_view aPanelName, std::string_view anOperation) const;
 };

@@ -17,6 +17,7 @@
 #include "interface/garage/WeaponSlotPicker.h"
 #include "interface/options/OptionsPanelScript.h"
 #include "interface/small/HelpPanelScript.h"
+#include "interface/small/NoticePanelScript.h"
 #include "interface/small/QuitPanelScript.h"
 #include "interface/unlocks/UnlocksPanelScript.h"
 
@@ -56,5 +57,7 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnQuitClick", &QuitPanelScript::OnQuitClick);
     ComponentRegistry::AddHandler("OnCancelClick", &QuitPanelScript::OnCancelClick);
     ComponentRegistry::AddHandler("OnYesClick", &ConfirmationPanelScript::OnYesClick);
+    ComponentRegistry::Add<NoticePanelScript>();
+    ComponentRegistry::AddHandler("OnNoticeOkClick", &NoticePanelScript::OnNoticeOkClick);
     ComponentRegistry::AddHandler("OnNoClick", &ConfirmationPanelScript::OnNoClick);
 }

@@ -27,6 +27,17 @@ std::optional<PreferenceStore::Value> ValueOf(const nlohmann::json& aJson) {
     return std::nullopt;
 }
 
+PreferenceTrouble::Kind KindOf(const std::error_code& anError) {
+    if (anError == std::errc::no_space_on_device || anError.value() == EDQUOT) {
+        return PreferenceTrouble::Kind::DiskFull;
+    }
+    if (anError == std::errc::read_only_file_system || anError == std::errc::permission_denied ||
+        anError == std::errc::operation_not_permitted) {
+        return PreferenceTrouble::Kind::ReadOnly;
+    }
+    return PreferenceTrouble::Kind::Unsaved;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& aFolder) : file(aFolder / "preferences.json") {
@@ -52,16 +63,23 @@ void PreferenceStore::Set(std::string_view aKey, Value aValue) {
 bool PreferenceStore::Flush() {
     if (!changed) return true;
     std::string failure = reasonNotToWrite;
+    std::error_code writeError;
     if (failure.empty()) {
         auto json = nlohmann::json::object();
         for (const auto& [key, value] : values)
             std::visit([&, &name = key](const auto& v) { json[name] = v; }, value);
         const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        if (const std::error_code error = PlayerFiles::Replace(file, text)) failure = error.message();
+        writeError = PlayerFiles::Replace(file, text);
+        if (writeError) failure = writeError.message();
     }
     changed = !failure.empty();
-    if (changed)
+    if (changed) {
         Log::Error("[Preferences] Cannot save {}: {}. The old records are kept.", file.string(), failure);
+        // A store that refused to write from the start has told the player so already.
+        const PreferenceTrouble::Kind kind = KindOf(writeError);
+        if (writeError && (!lastFlushFailed || trouble.kind != kind)) Report(kind, failure);
+    }
+    lastFlushFailed = changed;
     return !changed;
 }
 
@@ -75,12 +93,15 @@ void PreferenceStore::KeepDamagedText(std::string_view aKey) {
 void PreferenceStore::Lock() {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return StopWriting(error.message());
+    if (error) return StopWriting(error.message(), KindOf(error));
     const std::filesystem::path lockFile = file.parent_path() / "preferences.lock";
     lockDescriptor = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockDescriptor < 0) return StopWriting(std::generic_category().message(errno));
+    if (lockDescriptor < 0) {
+        const std::error_code lockError(errno, std::generic_category());
+        return StopWriting(lockError.message(), KindOf(lockError));
+    }
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        StopWriting("another copy of the game is running");
+        StopWriting("another copy of the game is running", PreferenceTrouble::Kind::InUse);
     }
 }
 
@@ -88,7 +109,7 @@ void PreferenceStore::Load() {
     std::string text;
     const std::error_code error = PlayerFiles::Read(file, text);
     if (error == std::errc::no_such_file_or_directory) return;
-    if (error) return StopWriting(error.message());
+    if (error) return StopWriting(error.message(), PreferenceTrouble::Kind::Unsaved);
     if (Parse(text)) return;
     KeepDamaged(file, text);
     changed = true;
@@ -107,13 +128,23 @@ void PreferenceStore::KeepDamaged(const std::filesystem::path& aName, std::strin
     if (!reasonNotToWrite.empty()) return;
     const std::filesystem::path copy = PlayerFiles::UnusedDamagedName(aName);
     if (const std::error_code error = PlayerFiles::Replace(copy, aText)) {
-        return StopWriting("it is damaged and no copy of it can be kept (" + error.message() + ")");
+        return StopWriting("it is damaged and no copy of it can be kept (" + error.message() + ")",
+                           KindOf(error));
     }
     Log::Warning("[Preferences] Damaged records in {} were set aside as {}.", file.string(), copy.string());
+    Report(PreferenceTrouble::Kind::Damaged, copy.filename().string());
 }
 
-void PreferenceStore::StopWriting(std::string aReason) {
+void PreferenceStore::StopWriting(std::string aReason, PreferenceTrouble::Kind aKind) {
     if (!reasonNotToWrite.empty()) return;
     reasonNotToWrite = std::move(aReason);
     Log::Warning("[Preferences] Progress will not be saved to {}: {}.", file.string(), reasonNotToWrite);
+    Report(aKind, reasonNotToWrite);
+}
+
+void PreferenceStore::Report(PreferenceTrouble::Kind aKind, std::string aDetail) {
+    trouble.kind = aKind;
+    trouble.detail = std::move(aDetail);
+    trouble.folder = file.parent_path().string();
+    ++trouble.serial;
 }

@@ -65,6 +65,10 @@ void Preferences::KeepDamagedText(std::string_view aKey) {
     Store().KeepDamagedText(aKey);
 }
 
+PreferenceTrouble Preferences::Trouble() {
+    return openStore ? openStore->Trouble() : PreferenceTrouble();
+}
+
 void Preferences::Close() {
     Flush();
     openStore.reset();

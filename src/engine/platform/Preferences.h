@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/PreferenceTrouble.h"
+
 // The game's preference store, opened in the application's data folder on first use. A key that is missing,
 // or holds another kind of value, reads as the default. Changes reach the disk at the next flush; the engine
 // flushes at exit and on going to the background.
@@ -23,6 +25,9 @@ public:
 
     // Keeps the key's unreadable text in a file beside the store, so that saving over it loses nothing.
     static void KeepDamagedText(std::string_view aKey);
+
+    // The store's latest problem worth telling the player; none while it is closed.
+    static PreferenceTrouble Trouble();
 
     // Flushes and lets go of the store. The next use opens it again.
     static void Close();

@@ -9,6 +9,7 @@ Asset<Texture> Texture::Load(const ResourceFile& aFile) {
     auto texture = MakeAsset<Texture>();
     texture->name = aFile.name;
     texture->undecoded = ReadFile(aFile.path);
+    texture->file = aFile.path.string();
     const auto* bytes = reinterpret_cast<const stbi_uc*>(texture->undecoded.data());
     if (!stbi_info_from_memory(bytes, static_cast<int>(texture->undecoded.size()), &texture->image.width,
                                &texture->image.height, nullptr)) {
@@ -25,7 +26,11 @@ const Image& Texture::Pixels() const {
     if (!undecoded.empty()) {
         // Blank from here on if the file turns out to be damaged, so that the error is raised once.
         image = Image(image.width, image.height);
-        image = Image::FromPng(std::exchange(undecoded, {}));
+        try {
+            image = Image::FromPng(std::exchange(undecoded, {}));
+        } catch (const std::exception& error) {
+            Raise("{}: {}", file, error.what());
+        }
     }
     return image;
 }

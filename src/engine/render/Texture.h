@@ -40,6 +40,7 @@ private:
 
     mutable Image image;
     mutable std::string undecoded;
+    std::string file;  // where the undecoded bytes came from, for the error when they turn out damaged
     int revision = 0;
     mutable std::shared_ptr<void> drawData;
 };

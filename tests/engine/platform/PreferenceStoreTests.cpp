@@ -30,13 +30,15 @@ std::string Contents(const fs::path& aFile) {
     return fs::exists(aFile, error) ? ReadFile(aFile) : "";
 }
 
-// Checks that an attempt to write over `aFile` failed, said so and left the file as it was.
-std::string FailsAndKeeps(PreferenceStore& aStore, const fs::path& aFile) {
+// Checks that an attempt to write over `aFile` failed, said so, in the log and to the player, and left the
+// file as it was.
+std::string FailsAndKeeps(PreferenceStore& aStore, const fs::path& aFile, PreferenceTrouble::Kind aKind) {
     const std::string before = Contents(aFile);
     aStore.Set("progress", std::string(20000, 'n'));
     LogCapture log;
     if (aStore.Flush()) return "the flush claimed success";
     if (!log.Has("Cannot save")) return "the failure was not logged";
+    if (aStore.Trouble().kind != aKind || aStore.Trouble().serial == 0) return "the player is told otherwise";
     if (Contents(aFile) != before) return "the old file was changed";
     return {};
 }
@@ -118,6 +120,8 @@ TEST(PreferenceStore, AnUnparseableFileIsSetAsideAndNeverOverwritten) {
         EXPECT_TRUE(log.Has("set aside"));
         const fs::path copy = folder.Path() / fmt::format("preferences.damaged-{}.json", ++i);
         EXPECT_EQ(Contents(copy), text);
+        EXPECT_EQ(store.Trouble().kind, PreferenceTrouble::Kind::Damaged);
+        EXPECT_EQ(store.Trouble().detail, copy.filename().string());
         store.Set("money", 5);
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(Contents(copy), text);
@@ -132,7 +136,7 @@ TEST(PreferenceStore, ASecondCopyOfTheGameWritesNothing) {
     ASSERT_TRUE(first.Flush());
     LogCapture log;
     PreferenceStore second(folder.Path());
-    EXPECT_EQ(FailsAndKeeps(second, folder.Path() / "preferences.json"), "");
+    EXPECT_EQ(FailsAndKeeps(second, folder.Path() / "preferences.json", PreferenceTrouble::Kind::InUse), "");
 }
 
 TEST(PreferenceStore, AFullDiskFailsTheFlushKeepsTheOldFileAndTheChanges) {
@@ -143,10 +147,20 @@ TEST(PreferenceStore, AFullDiskFailsTheFlushKeepsTheOldFileAndTheChanges) {
         store.Set("money", 10);
         if (!store.Flush()) return "the first flush failed";
         if (!FillDisk(folder.Path())) return "the disk did not fill";
-        if (std::string problem = FailsAndKeeps(store, file); !problem.empty()) return problem;
+        if (std::string problem = FailsAndKeeps(store, file, PreferenceTrouble::Kind::DiskFull);
+            !problem.empty())
+            return problem;
+        // Each later save fails alike, and the player has been told once.
+        const int told = store.Trouble().serial;
+        store.Set("money", 11);
+        if (store.Flush() || store.Trouble().serial != told) return "the same failure was told again";
         fs::remove(folder.Path() / "filler");
         if (!store.Flush()) return "the flush after making room failed";
-        return Contains(Contents(file), std::string(20000, 'n')) ? "" : "the changes were lost";
+        if (!Contains(Contents(file), std::string(20000, 'n'))) return "the changes were lost";
+        // A failure after a save that worked is news again.
+        if (!FillDisk(folder.Path())) return "the disk did not fill again";
+        store.Set("money", 12);
+        return !store.Flush() && store.Trouble().serial == told + 1 ? "" : "a new failure went untold";
     });
     if (!outcome) GTEST_SKIP() << "this system allows no private mounts";
     EXPECT_EQ(*outcome, "");
@@ -164,11 +178,12 @@ std::string RefusesToWriteOnceLockedDown(const fs::path& aFolder, const std::fun
     }
     PreferenceStore store(aFolder);
     if (!aLockDown()) return "the folder could not be made unwritable";
-    if (std::string problem = FailsAndKeeps(store, file); !problem.empty()) return problem;
+    if (std::string problem = FailsAndKeeps(store, file, PreferenceTrouble::Kind::ReadOnly); !problem.empty())
+        return problem;
     // Opened afresh on the unwritable folder, it still reads the records, and still refuses to write.
     PreferenceStore reopened(aFolder);
     if (!reopened.Find("money")) return "the records could not be read";
-    return FailsAndKeeps(reopened, file);
+    return FailsAndKeeps(reopened, file, PreferenceTrouble::Kind::ReadOnly);
 }
 
 }  // namespace
