@@ -8,12 +8,14 @@
 Asset<Texture> Texture::Load(const ResourceFile& aFile) {
     const auto texture = MakeAsset<Texture>();
     texture->name = aFile.name;
-    texture->undecoded = ReadFile(aFile.path);
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(texture->undecoded.data());
-    if (!stbi_info_from_memory(bytes, static_cast<int>(texture->undecoded.size()), &texture->image.width,
+    const std::string file = ReadFile(aFile.path);
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+    if (!stbi_info_from_memory(bytes, static_cast<int>(file.size()), &texture->image.width,
                                &texture->image.height, nullptr)) {
         Raise("{}: not a readable picture", aFile.path.string());
     }
+    // Read again when the pixels are wanted: a run that draws nothing never holds the files.
+    texture->undecodedFile = aFile.path;
     return texture;
 }
 
@@ -22,17 +24,17 @@ Texture::Texture(Image anImage) : image(std::move(anImage)) {}
 Texture::Texture(int aWidth, int aHeight) : repeats(false), mipmaps(false), image(aWidth, aHeight) {}
 
 const Image& Texture::Pixels() const {
-    if (!undecoded.empty()) {
+    if (!undecodedFile.empty()) {
         // Blank from here on if the file turns out to be damaged, so that the error is raised once.
         image = Image(image.width, image.height);
-        image = Image::FromPng(std::exchange(undecoded, {}));
+        image = Image::FromPng(ReadFile(std::exchange(undecodedFile, {})));
     }
     return image;
 }
 
 void Texture::SetPixels(Image anImage) {
     image = std::move(anImage);
-    undecoded.clear();
+    undecodedFile.clear();
     ++revision;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ private:
     friend class GpuTexture;
 
     mutable Image image;
-    mutable std::string undecoded;
+    mutable std::filesystem::path undecodedFile;
     int revision = 0;
     mutable std::shared_ptr<void> drawData;
 };
