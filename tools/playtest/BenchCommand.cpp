@@ -175,7 +175,6 @@ int RunBench(const BenchOptions& anOptions) {
         const double p99 = MedianOf(defaults, [](const RaceFigures& aRace) { return aRace.frameMsP99; });
         const double explosion =
             MedianOf(defaults, [](const RaceFigures& aRace) { return aRace.firstExplosionMsMax; });
-        const double memory = MedianOf(defaults, [](const RaceFigures& aRace) { return aRace.peakRssMiB; });
         const double launch =
             MedianOf(defaults, [](const RaceFigures& aRace) { return aRace.firstFrameSeconds; });
         const double load =
@@ -185,18 +184,22 @@ int RunBench(const BenchOptions& anOptions) {
         // Below zero when nothing exploded, which shows nothing.
         bench.Add("firstExplosionMsMax", "its longest frame as the first explosion spreads (ms)", "< 45",
                   explosion, explosion >= 0.0 && explosion < 45.0);
-        bench.Add("peakMiBDrawing", "peak memory while drawing (MiB)", "< 280", memory, memory < 280.0);
         bench.Add("firstFrameSeconds", "launch to first frame (s)", "< 1.5", launch, launch < 1.5);
         bench.Add("trackLoadSeconds", "track load (s)", "< 0.5", load, load < 0.5);
     }
+    double memory = 0.0;  // the most that any drawn race took
+    for (const auto* races : {&lowest, &defaults})
+        for (const RaceFigures& race : *races) memory = std::max(memory, race.peakRssMiB);
+    if (!lowest.empty() || !defaults.empty())
+        bench.Add("peakMiBDrawing", "peak memory while drawing (MiB)", "< 280", memory, memory < 280.0);
     const bool same = bench.SameState();
     bench.Add("sameState", "same state with and without drawing", "yes", same ? 1.0 : 0.0, same);
 
-    fmt::print(stderr, "\n{:<48} {:>8} {:>10}  holds\n", "measure", "target", "figure");
+    fmt::print(stderr, "\n{:<56} {:>8} {:>10}  holds\n", "measure", "target", "figure");
     Report report;
     std::vector<std::string> missed;
     for (const Measure& measure : bench.measures) {
-        fmt::print(stderr, "{:<48} {:>8} {:>10.3f}  {}\n", measure.name, measure.target, measure.figure,
+        fmt::print(stderr, "{:<56} {:>8} {:>10.3f}  {}\n", measure.name, measure.target, measure.figure,
                    measure.holds ? "yes" : "NO");
         if (!measure.holds) missed.push_back(measure.key);
     }
