@@ -113,6 +113,11 @@ public:
             ++failures;
             return std::nullopt;
         }
+        fmt::print(
+            stderr,
+            "bench: {:.0f} simulated seconds in {:.1f} s, {:.1f} frames a second, {:.0f} MiB at most\n",
+            figures.simSeconds, figures.wallSeconds, figures.frames / std::max(figures.wallSeconds, 1e-9),
+            figures.peakRssMiB);
         hashes.push_back(figures.stateHash);
         return figures;
     }

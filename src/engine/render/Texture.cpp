@@ -15,6 +15,7 @@ Asset<Texture> Texture::Load(const ResourceFile& aFile) {
         Raise("{}: not a readable picture", aFile.path.string());
     }
     // Read again when the pixels are wanted: a run that draws nothing never holds the files.
+    texture->file = aFile.path;
     texture->undecodedFile = aFile.path;
     return texture;
 }
@@ -25,15 +26,26 @@ Texture::Texture(int aWidth, int aHeight) : repeats(false), mipmaps(false), imag
 
 const Image& Texture::Pixels() const {
     if (!undecodedFile.empty()) {
-        // Blank from here on if the file turns out to be damaged, so that the error is raised once.
-        image = Image(image.width, image.height);
-        image = Image::FromPng(ReadFile(std::exchange(undecodedFile, {})));
+        try {
+            image = Image::FromPng(ReadFile(std::exchange(undecodedFile, {})));
+        } catch (const Error&) {
+            // Blank from here on, so that the error is raised once.
+            image = Image(image.width, image.height);
+            throw;
+        }
     }
     return image;
 }
 
+void Texture::ReleasePixels() const {
+    if (file.empty() || !undecodedFile.empty()) return;
+    std::vector<Color32>().swap(image.pixels);
+    undecodedFile = file;
+}
+
 void Texture::SetPixels(Image anImage) {
     image = std::move(anImage);
+    file.clear();
     undecodedFile.clear();
     ++revision;
 }

@@ -39,7 +39,11 @@ public:
 private:
     friend class GpuTexture;
 
+    // Once the device holds a file's picture its pixels are let go; they are read again if asked for.
+    void ReleasePixels() const;
+
     mutable Image image;
+    std::filesystem::path file;  // none once the pixels were set
     mutable std::filesystem::path undecodedFile;
     int revision = 0;
     mutable std::shared_ptr<void> drawData;
