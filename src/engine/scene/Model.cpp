@@ -63,17 +63,13 @@ void ForEachElement(const tinygltf::Model& aModel, int anAccessor,
     }
 }
 
-// Every list is made as long as the mesh's `aTotal` vertices at once: growing them by doubling would, for a
-// track, hold tens of megabytes twice over while they are read.
-void AppendVertices(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive, size_t aTotal,
-                    Mesh& aMesh) {
+void AppendVertices(const tinygltf::Model& aModel, const tinygltf::Primitive& aPrimitive, Mesh& aMesh) {
     const size_t first = aMesh.positions.size();
     // A list that only some primitives have is padded for the others.
     const auto read = [&]<class T>(const char* anAttribute, std::vector<T>& aList, T aPadding,
                                    auto aConvert) {
         if (const auto accessor = aPrimitive.attributes.find(anAttribute);
             accessor != aPrimitive.attributes.end()) {
-            aList.reserve(aTotal);
             aList.resize(first, aPadding);
             ForEachElement(aModel, accessor->second,
                            [&](const Element& anElement) { aList.push_back(aConvert(anElement)); });
@@ -105,24 +101,16 @@ Asset<Mesh> ReadMesh(const tinygltf::Model& aModel, const tinygltf::Mesh& aSourc
     auto mesh = MakeAsset<Mesh>();
     mesh->name = aSource.name;
     std::map<std::map<std::string, int>, std::pair<size_t, size_t>> ranges;  // primitives may share vertices
-    size_t total = 0;
-    for (const tinygltf::Primitive& primitive : aSource.primitives) {
-        const auto position = primitive.attributes.find("POSITION");
-        if (position != primitive.attributes.end() && ranges.try_emplace(primitive.attributes).second)
-            total += aModel.accessors.at(position->second).count;
-    }
-    ranges.clear();
     for (const tinygltf::Primitive& primitive : aSource.primitives) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
             Raise("mesh \"{}\" is not made of triangles", aSource.name);
         if (!ranges.contains(primitive.attributes)) {
             const size_t first = mesh->positions.size();
-            AppendVertices(aModel, primitive, total, *mesh);
+            AppendVertices(aModel, primitive, *mesh);
             ranges[primitive.attributes] = {first, mesh->positions.size() - first};
         }
         const auto range = ranges[primitive.attributes];
         std::vector<uint32_t>& indices = mesh->parts.emplace_back();
-        indices.reserve(primitive.indices >= 0 ? aModel.accessors.at(primitive.indices).count : range.second);
         const auto add = [&](double anIndex) {
             if (!(anIndex >= 0 && anIndex < range.second))
                 Raise("mesh \"{}\" has an index out of range", aSource.name);
