@@ -169,6 +169,22 @@ TEST(Playtest, TheSameSeedPlaysTheSameRace) {
     EXPECT_EQ(first.stateHash, second.stateHash);
 }
 
+// Drawing must change nothing that the game simulates, or a run without a window would test another game.
+// The race is one with eight armed cars, long enough for the first shots, wrecks and explosions.
+TEST(Playtest, ARaceWithoutDrawingEndsInTheSameStateAsADrawnOne) {
+    const std::string race = "race --challenge 22 --seed 5 --seconds 15 --size 320x180 --draw ";
+    const Outcome drawn = Playtest(race + "low");
+    const Outcome plain = Playtest(race + "none");
+    const RaceReport drawnReport = Read(LastLine(drawn.output));
+    const RaceReport plainReport = Read(LastLine(plain.output));
+    EXPECT_EQ(drawnReport.errors, 0) << drawn.log;
+    EXPECT_EQ(plainReport.errors, 0) << plain.log;
+    EXPECT_EQ(plainReport.frames, 900);
+    EXPECT_EQ(plainReport.vehicles, 8);
+    ASSERT_EQ(plainReport.stateHash.size(), 16u);
+    EXPECT_EQ(plainReport.stateHash, drawnReport.stateHash);
+}
+
 // The report of a monkey's run.
 struct MonkeyReport {
     float simSeconds = -1.0f;

@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include "engine/base/Compression.h"
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
@@ -49,6 +54,24 @@ TEST_F(BakedContent, EveryModelLoadsWhole) {
         EXPECT_FALSE(model->meshes.empty()) << address;
         for (const Asset<Mesh>& mesh : model->meshes) ExpectSound(*mesh, address + "#" + mesh->name);
     }
+}
+
+// A model cut short, as a full disk or an interrupted copy leaves it, is refused with an error at any cut:
+// in its header, in its JSON, or in its binary part, which the loader otherwise takes in place.
+TEST_F(BakedContent, AModelCutShortIsRefused) {
+    std::string whole = ReadFile(ContentFolder() / "Prefabs/Projectiles/Rocket_Prefab.glb");
+    if (Compression::IsPacked(whole)) whole = Compression::Unpack(whole);
+    ASSERT_GT(whole.size(), 200u);
+    const std::filesystem::path cut =
+        std::filesystem::temp_directory_path() / ("gristmoor-cut-" + std::to_string(getpid()) + ".glb");
+    for (const size_t length : {size_t{10}, size_t{40}, whole.size() / 2, whole.size() - 4}) {
+        SCOPED_TRACE(length);
+        WriteFile(cut, whole.substr(0, length));
+        EXPECT_THROW(Model::Load({cut, "Cut", "Cut"}), Error);
+    }
+    WriteFile(cut, whole);
+    EXPECT_FALSE(Model::Load({cut, "Cut", "Cut"})->meshes.empty());
+    std::filesystem::remove(cut);
 }
 
 TEST_F(BakedContent, EverySceneFindsTheModelsAndMaterialsItNames) {

@@ -221,7 +221,7 @@ private:
 
 int RunCampaign(const CampaignOptions& anOptions) {
     const Clock::time_point start = Clock::now();
-    Session session({.size = anOptions.size, .lowDetail = true});
+    Session session({.size = anOptions.size, .lowDetail = true, .draws = anOptions.draws});
     Campaign campaign(session);
     if (!session.Start()) {
         campaign.failure = "the game did not start";

@@ -11,6 +11,7 @@ struct CampaignOptions {
     unsigned long long seed = 1;
     Resolution size{640, 360};
     float seconds = 6.0f * 3600.0f;  // of simulated play
+    bool draws = true;
 };
 
 int RunCampaign(const CampaignOptions& anOptions);

@@ -5,6 +5,7 @@
 
 #include "app/Wiring.h"
 #include "engine/base/Strings.h"
+#include "playtest/BenchCommand.h"
 #include "playtest/CampaignCommand.h"
 #include "playtest/ContentCommand.h"
 #include "playtest/GalleryCommand.h"
@@ -25,6 +26,13 @@ std::optional<RaceOptions::Shot> ParseShot(const std::string& aText) {
     const auto seconds = ParseFloat(aText.substr(0, colon));
     if (!seconds || *seconds < 0.0f) return std::nullopt;
     return RaceOptions::Shot{*seconds, aText.substr(colon + 1)};
+}
+
+// The picture's detail. "none" draws nothing and opens no window, and plays the same game much faster.
+void AddDrawOption(CLI::App* aCommand, std::string& aChoice, const std::vector<std::string>& someChoices) {
+    aCommand->add_option("--draw", aChoice, "The picture's detail, or none to draw nothing")
+        ->check(CLI::IsMember(someChoices))
+        ->capture_default_str();
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ int main(int aCount, char** anArguments) {
     raceCommand->add_option("--seed", race.seed, "Seed the game's random numbers")->option_text("S");
     raceCommand->add_option("--seconds", race.seconds, "Stop after this much simulated time")
         ->option_text("T");
-    raceCommand->add_option("--draw", draw, "The picture's detail")->check(CLI::IsMember({"low", "default"}));
+    AddDrawOption(raceCommand, draw, {"none", "low", "default"});
     raceCommand->add_option("--size", size, "The screen's size")->option_text("WxH")->check(CheckSize);
     raceCommand->add_option("--shot", shots, "Save a picture at that simulated second")
         ->option_text("SECONDS:FILE")
@@ -82,24 +90,41 @@ int main(int aCount, char** anArguments) {
         "gallery", "Labelled contact sheets of every vehicle, weapon, effect, track and page");
     galleryCommand->add_option("DIR", galleryFolder, "Where the sheets go")->required();
     CampaignOptions campaign;
-    std::string campaignSize;
+    std::string campaignSize, campaignDraw = "low";
     CLI::App* campaignCommand = program.add_subcommand(
         "campaign", "Plays the campaign from an empty store to the credits, through the pages alone");
     campaignCommand->add_option("--seed", campaign.seed, "Seed the game's random numbers")->option_text("S");
     campaignCommand->add_option("--seconds", campaign.seconds, "Give up after this much simulated time")
         ->option_text("T");
+    AddDrawOption(campaignCommand, campaignDraw, {"none", "low"});
     campaignCommand->add_option("--size", campaignSize, "The screen's size")
         ->option_text("WxH")
         ->check(CheckSize);
     MonkeyOptions monkey;
-    std::string monkeySize;
+    std::string monkeySize, monkeyDraw = "low";
     CLI::App* monkeyCommand = program.add_subcommand(
         "monkey", "Random taps, drags, keys, pauses, resizes and game pads, from a fresh and a rich profile");
     monkeyCommand->add_option("--seed", monkey.seed, "Seed the monkey and the game")->option_text("S");
     monkeyCommand->add_option("--seconds", monkey.seconds, "Simulated time to play")->option_text("T");
+    AddDrawOption(monkeyCommand, monkeyDraw, {"none", "low"});
     monkeyCommand->add_option("--size", monkeySize, "The screen's size at the start")
         ->option_text("WxH")
         ->check(CheckSize);
+    BenchOptions bench;
+    CLI::App* benchCommand = program.add_subcommand(
+        "bench", "Measures one armed race without drawing and at 1280x720, each in a process of its own");
+    benchCommand->add_option("--challenge", bench.challenge, "The campaign challenge's number")
+        ->option_text("N")
+        ->capture_default_str();
+    benchCommand->add_option("--seed", bench.seed, "Seed the game's random numbers")->option_text("S");
+    benchCommand->add_option("--seconds", bench.seconds, "Simulated time of each race")
+        ->option_text("T")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    benchCommand->add_option("--runs", bench.runs, "Drawn races at each setting; the median counts")
+        ->option_text("R")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 20));
     try {
         program.parse(aCount, anArguments);
         if (raceCommand->parsed() && !*challengeOption && !*dailyOption)
@@ -114,18 +139,22 @@ int main(int aCount, char** anArguments) {
             if (*dailyOption) race.daily = daily;
             if (!size.empty()) race.size = *ParseSize(size);
             race.lowDetail = draw == "low";
+            race.draws = draw != "none";
             for (const std::string& shot : shots) race.shots.push_back(*ParseShot(shot));
             if (!weapons.empty()) race.weapons = Split(weapons, ',');
             return RunRace(race);
         }
+        if (benchCommand->parsed()) return RunBench(bench);
         if (contentCommand->parsed()) return RunContent();
         if (galleryCommand->parsed()) return RunGallery(galleryFolder);
         if (campaignCommand->parsed()) {
             if (!campaignSize.empty()) campaign.size = *ParseSize(campaignSize);
+            campaign.draws = campaignDraw != "none";
             return RunCampaign(campaign);
         }
         if (monkeyCommand->parsed()) {
             if (!monkeySize.empty()) monkey.size = *ParseSize(monkeySize);
+            monkey.draws = monkeyDraw != "none";
             return RunMonkey(monkey);
         }
         if (scriptCommand->parsed()) {

@@ -174,7 +174,7 @@ private:
 
 int RunMonkey(const MonkeyOptions& anOptions) {
     const Clock::time_point start = Clock::now();
-    Session session({.size = anOptions.size, .lowDetail = true});
+    Session session({.size = anOptions.size, .lowDetail = true, .draws = anOptions.draws});
     Player player(session);
     std::vector<std::string> stuck;
     std::set<std::string> pages;

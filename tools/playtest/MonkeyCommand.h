@@ -10,6 +10,7 @@ struct MonkeyOptions {
     unsigned long long seed = 1;
     float seconds = 600.0f;
     Resolution size{1280, 720};
+    bool draws = true;
 };
 
 int RunMonkey(const MonkeyOptions& anOptions);

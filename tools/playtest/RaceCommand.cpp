@@ -7,6 +7,7 @@
 #include <map>
 
 #include "challenges/Challenges.h"
+#include "combat/effects/Effects.h"
 #include "engine/base/Enums.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Random.h"
@@ -101,6 +102,39 @@ private:
     std::map<std::string, int> byCar;
 };
 
+// When the first explosion of the race went off, and the longest frame from then until its fire has
+// spread: the first of anything may cost more than the rest, and a player would see it as a stall.
+class FirstExplosion {
+public:
+    void Note(const std::vector<float>& someFrameMilliseconds, double aSimSeconds) {
+        if (!frame && Effects::parentObject) {
+            const SceneObject& effects = *Effects::parentObject;
+            for (int i = 0; i < effects.ChildCount(); ++i) {
+                const Handle<SceneObject> effect = effects.Child(i);
+                if (effect->IsActive() && Contains(effect->Name(), "Explosion")) {
+                    frame = someFrameMilliseconds.size() - 1;
+                    seconds = aSimSeconds;
+                    break;
+                }
+            }
+        }
+    }
+    void Report(Report& aReport, const std::vector<float>& someFrameMilliseconds) const {
+        if (!frame) return;
+        const auto from = someFrameMilliseconds.begin() + static_cast<ptrdiff_t>(*frame);
+        const auto to =
+            someFrameMilliseconds.begin() +
+            static_cast<ptrdiff_t>(std::min(*frame + followingFrames, someFrameMilliseconds.size()));
+        aReport.Add("firstExplosionSeconds", seconds);
+        aReport.Add("firstExplosionMsMax", static_cast<double>(*std::max_element(from, to)));
+    }
+
+private:
+    static constexpr size_t followingFrames = 30;
+    std::optional<size_t> frame;
+    double seconds = 0.0;
+};
+
 int LiveVehicles() {
     int count = 0;
     for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) count += vehicle ? 1 : 0;
@@ -111,7 +145,7 @@ int LiveVehicles() {
 
 int RunRace(const RaceOptions& anOptions) {
     const Clock::time_point launched = Clock::now();
-    Session session({.size = anOptions.size, .lowDetail = anOptions.lowDetail});
+    Session session({.size = anOptions.size, .lowDetail = anOptions.lowDetail, .draws = anOptions.draws});
     if (!session.Start()) {
         fmt::print(stderr, "playtest: the game did not start\n");
         fmt::print("{{\"result\":\"Unfinished\",\"errors\":{}}}\n", std::max(1, session.Errors()));
@@ -122,10 +156,12 @@ int RunRace(const RaceOptions& anOptions) {
     if (!anOptions.vehicle.empty()) ChooseVehicle(anOptions.vehicle);
     if (!anOptions.weapons.empty()) FitWeapons(anOptions.weapons);
     // There is no garage scene to choose from, so the challenge is started as the garage would start it.
+    const Clock::time_point trackAsked = Clock::now();
     Challenges::Create(ChosenChallenge(anOptions));
     for (int frame = 0; frame < loadFrameLimit && !Challenges::currentTrackData; ++frame)
         session.Step(Session::frameTime);
     const double loadSeconds = Since(launched);
+    const double trackLoadSeconds = Since(trackAsked);
     const bool stood = Challenges::currentTrackData != nullptr;
     if (!stood) fmt::print(stderr, "playtest: the track did not stand after {} frames\n", loadFrameLimit);
 
@@ -136,6 +172,7 @@ int RunRace(const RaceOptions& anOptions) {
     FinaleBot finaleBot;
     const int moneyBefore = User::progress.money;
     RecoveryTally recoveries;
+    FirstExplosion firstExplosion;
     const Clock::time_point raceStart = Clock::now();
     double simSeconds = 0.0;
     int frames = 0;
@@ -162,6 +199,7 @@ int RunRace(const RaceOptions& anOptions) {
         session.Step(Session::frameTime);
         recoveries.Note();
         simSeconds += Session::frameTime;
+        firstExplosion.Note(session.FrameMilliseconds(), simSeconds);
         ++frames;
     }
     bot.Release();
@@ -176,8 +214,13 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("wallSeconds", wallSeconds);
     report.Add("frames", frames);
     report.Add("loadSeconds", loadSeconds);
+    report.Add("trackLoadSeconds", trackLoadSeconds);
+    report.Add("firstFrameSeconds", session.FirstFrameSeconds());
     report.Add("frameMsP50", static_cast<double>(Percentile(session.FrameMilliseconds(), 0.5f)));
     report.Add("frameMsP99", static_cast<double>(Percentile(session.FrameMilliseconds(), 0.99f)));
+    firstExplosion.Report(report, session.FrameMilliseconds());
+    report.Add("drawCalls", Graphics::Statistics().drawCalls);  // of the last picture
+    report.Add("triangles", Graphics::Statistics().triangles);
     report.Add("peakRssMiB", PeakResidentMiB());
     report.Add("vehicles", LiveVehicles());
     report.Add("takedowns", Challenges::currentChallengeProgressData.playersTakeDowns);

@@ -16,6 +16,7 @@ struct RaceOptions {
     std::optional<unsigned long long> seed;
     float seconds = 600.0f;
     bool lowDetail = false;
+    bool draws = true;  // false runs the same race without a window
     Resolution size{1280, 720};
     struct Shot {
         float seconds;

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "app/Wiring.h"
 #include "engine/audio/AudioOutput.h"
@@ -72,6 +75,24 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // the kernel gives KiB
 }
 
+double SecondsSinceLaunch() {
+    // The start is the 22nd field, in clock ticks since the machine booted. The program's name, the second
+    // field, is bracketed and may hold spaces, so the count starts after its closing bracket.
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return 0.0;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int number = 3; number < 22; ++number) fields >> field;
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return 0.0;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
 Session::Session(const Options& anOptions) {
     // No display and no sound card are needed; a caller that set its own drivers keeps them.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -93,8 +114,12 @@ Session::Session(const Options& anOptions) {
     Screen::SetResolution(anOptions.size.width, anOptions.size.height, false);
     Screen::targetFrameRate = -1;
     InstallGame(FindContent());
-    Window::Open("Gristmoor playtest");
-    AudioOutput::OpenDevice();
+    if (anOptions.draws) {
+        Window::Open("Gristmoor playtest");
+        AudioOutput::OpenDevice();
+    } else {
+        Graphics::drawsEveryFrame = false;  // a screenshot opens a context, which must not then draw on
+    }
     if (anOptions.lowDetail) {
         Settings::graphics.SetShadowSetting(GraphicsData::Levels::Off);
         Settings::graphics.SetAmbientOcclusion(GraphicsData::Levels::Off);
@@ -126,6 +151,7 @@ void Session::Step(float aSeconds) {
     Frame::Run(aSeconds);
     Graphics::Finish();  // a drawn frame takes until the device has finished it
     frameMilliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+    if (firstFrameSeconds == 0.0) firstFrameSeconds = SecondsSinceLaunch();
 }
 
 std::vector<std::string> Session::TakeProblems() {

@@ -7,15 +7,20 @@
 
 #include "engine/platform/Screen.h"
 
-// One run of the whole game in an offscreen window, stepped by a clock that the caller drives rather than
-// the wall's. Everything the player would keep goes into a scratch folder that is removed afterwards, so a
-// run never reads or changes a real profile. It listens to the log: error lines count as errors.
+// One run of the whole game in an offscreen window, or in none, stepped by a clock that the caller drives
+// rather than the wall's. Everything the player would keep goes into a scratch folder that is removed
+// afterwards, so a run never reads or changes a real profile. It listens to the log: error lines count as
+// errors.
 class Session {
 public:
     struct Options {
         Resolution size{1280, 720};
         std::filesystem::path dataFolder;  // a fresh scratch folder when empty
         bool lowDetail = false;
+        // Without drawing there is no window, no rasterising, nothing sent to a graphics device and no sound
+        // device either; the game is the same, since nothing that it simulates reads the picture or the
+        // mix. A screenshot is still drawn.
+        bool draws = true;
     };
 
     explicit Session(const Options& anOptions);
@@ -36,6 +41,9 @@ public:
     std::vector<std::string> MissingResources() const;
     const std::vector<float>& FrameMilliseconds() const { return frameMilliseconds; }
     void ForgetFrameTimes() { frameMilliseconds.clear(); }
+    // From the process's launch to the end of its first frame, whose picture is the first that a player
+    // would see.
+    double FirstFrameSeconds() const { return firstFrameSeconds; }
 
     static constexpr float frameTime = 1.0f / 60.0f;
 
@@ -44,6 +52,7 @@ private:
     int errorLines = 0;
     std::vector<std::string> problems;
     std::vector<float> frameMilliseconds;
+    double firstFrameSeconds = 0.0;
 };
 
 // A new empty folder for a run's records, which the caller removes.
@@ -52,3 +61,5 @@ std::filesystem::path MakeScratchFolder();
 std::filesystem::path FindContent();
 // Of the whole process so far.
 double PeakResidentMiB();
+// Since the kernel made this process, to a hundredth of a second.
+double SecondsSinceLaunch();

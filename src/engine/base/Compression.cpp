@@ -23,16 +23,34 @@ bool IsPacked(std::string_view aBytes) {
     return magic == ZSTD_MAGICNUMBER;
 }
 
-std::string Unpack(std::string_view aBytes) {
+namespace {
+
+size_t StatedSize(std::string_view aBytes) {
     const unsigned long long stated = ZSTD_getFrameContentSize(aBytes.data(), aBytes.size());
     if (stated == ZSTD_CONTENTSIZE_ERROR) Raise("the packed data is damaged");
     if (stated == ZSTD_CONTENTSIZE_UNKNOWN) Raise("the packed data does not state its size");
     if (stated > maxUnpacked) Raise("the packed data states {} bytes, more than can be unpacked", stated);
-    std::string bytes(stated, '\0');
+    return static_cast<size_t>(stated);
+}
+
+template <class Bytes>
+Bytes UnpackAs(std::string_view aBytes) {
+    const size_t stated = StatedSize(aBytes);
+    Bytes bytes(stated, 0);
     const size_t size = ZSTD_decompress(bytes.data(), bytes.size(), aBytes.data(), aBytes.size());
     if (ZSTD_isError(size)) Raise("the packed data is damaged: {}", ZSTD_getErrorName(size));
     if (size != stated) Raise("the packed data holds {} bytes, not the {} it states", size, stated);
     return bytes;
+}
+
+}  // namespace
+
+std::string Unpack(std::string_view aBytes) {
+    return UnpackAs<std::string>(aBytes);
+}
+
+std::vector<unsigned char> UnpackBytes(std::string_view aBytes) {
+    return UnpackAs<std::vector<unsigned char>>(aBytes);
 }
 
 }  // namespace Compression

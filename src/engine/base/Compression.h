@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whole buffers packed with zstd, for baked files that are large and repetitive, such as a track's
 // geometry. A packed buffer announces itself by the format's magic number, so a reader can take either form
@@ -15,5 +16,7 @@ inline constexpr size_t maxUnpacked = size_t{1} << 30;
 std::string Pack(std::string_view aBytes, int aLevel = 6);
 bool IsPacked(std::string_view aBytes);
 std::string Unpack(std::string_view aBytes);
+// The same into a byte list, for a reader that wants one.
+std::vector<unsigned char> UnpackBytes(std::string_view aBytes);
 
 }  // namespace Compression

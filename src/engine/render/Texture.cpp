@@ -8,13 +8,15 @@
 Asset<Texture> Texture::Load(const ResourceFile& aFile) {
     auto texture = MakeAsset<Texture>();
     texture->name = aFile.name;
-    texture->undecoded = ReadFile(aFile.path);
-    texture->file = aFile.path.string();
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(texture->undecoded.data());
-    if (!stbi_info_from_memory(bytes, static_cast<int>(texture->undecoded.size()), &texture->image.width,
+    const std::string file = ReadFile(aFile.path);
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+    if (!stbi_info_from_memory(bytes, static_cast<int>(file.size()), &texture->image.width,
                                &texture->image.height, nullptr)) {
         Raise("{}: not a readable picture", aFile.path.string());
     }
+    // Read again when the pixels are wanted: a run that draws nothing never holds the files.
+    texture->file = aFile.path;
+    texture->undecodedFile = aFile.path;
     return texture;
 }
 
@@ -23,21 +25,29 @@ Texture::Texture(Image anImage) : image(std::move(anImage)) {}
 Texture::Texture(int aWidth, int aHeight) : repeats(false), mipmaps(false), image(aWidth, aHeight) {}
 
 const Image& Texture::Pixels() const {
-    if (!undecoded.empty()) {
-        // Blank from here on if the file turns out to be damaged, so that the error is raised once.
-        image = Image(image.width, image.height);
+    if (!undecodedFile.empty()) {
+        const std::filesystem::path path = std::exchange(undecodedFile, {});
         try {
-            image = Image::FromPng(std::exchange(undecoded, {}));
+            image = Image::FromPng(ReadFile(path));
         } catch (const std::exception& error) {
-            Raise("{}: {}", file, error.what());
+            // Blank from here on, so that the error is raised once, naming the damaged file.
+            image = Image(image.width, image.height);
+            Raise("{}: {}", path.string(), error.what());
         }
     }
     return image;
 }
 
+void Texture::ReleasePixels() const {
+    if (file.empty() || !undecodedFile.empty()) return;
+    std::vector<Color32>().swap(image.pixels);
+    undecodedFile = file;
+}
+
 void Texture::SetPixels(Image anImage) {
     image = std::move(anImage);
-    undecoded.clear();
+    file.clear();
+    undecodedFile.clear();
     ++revision;
 }
 

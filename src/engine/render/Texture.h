@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,12 @@ public:
 private:
     friend class GpuTexture;
 
+    // Once the device holds a file's picture its pixels are let go; they are read again if asked for.
+    void ReleasePixels() const;
+
     mutable Image image;
-    mutable std::string undecoded;
-    std::string file;  // where the undecoded bytes came from, for the error when they turn out damaged
+    std::filesystem::path file;  // none once the pixels were set
+    mutable std::filesystem::path undecodedFile;
     int revision = 0;
     mutable std::shared_ptr<void> drawData;
 };

@@ -1,4 +1,5 @@
 #include <tiny_gltf.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <map>
@@ -140,19 +141,86 @@ void ReadSkin(const tinygltf::Model& aModel, const tinygltf::Skin& aSkin, Mesh& 
     aMesh.bindPoses.resize(aMesh.boneNames.size());
 }
 
+// The file, unpacked if it was packed.
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& aPath) {
+    const std::string bytes = ReadFile(aPath);
+    if (Compression::IsPacked(bytes)) return Compression::UnpackBytes(bytes);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A binary glTF file is a header, a chunk of JSON and a chunk of bytes. The parser would copy the bytes
+// into its model, and a track's are so many that both copies would make the peak of a race's memory. So
+// the JSON is told that the bytes are a file of their own, and the parser's reading of that file takes
+// the list in place. False when the file is not laid out so; the parser then reads it as it is and names
+// what is wrong.
+bool ParseInPlace(std::vector<unsigned char>& someBytes, tinygltf::Model& aSource, std::string& anError) {
+    constexpr uint32_t magic = 0x46546C67;  // "glTF"
+    constexpr uint32_t jsonChunk = 0x4E4F534A;
+    constexpr uint32_t binaryChunk = 0x004E4942;
+    constexpr size_t header = 12;
+    constexpr size_t chunkHeader = 8;
+    const auto word = [&](size_t anOffset) {
+        uint32_t value = 0;
+        if (anOffset + sizeof value <= someBytes.size())
+            std::memcpy(&value, &someBytes[anOffset], sizeof value);
+        return value;
+    };
+    if (word(0) != magic || word(4) != 2 || word(header + 4) != jsonChunk) return false;
+    const size_t jsonLength = word(header);
+    const size_t binaryStart = header + chunkHeader + jsonLength + chunkHeader;
+    if (binaryStart > someBytes.size() || word(binaryStart - 4) != binaryChunk) return false;
+    const size_t binaryLength =
+        std::min<size_t>(word(binaryStart - chunkHeader), someBytes.size() - binaryStart);
+
+    nlohmann::json json =
+        nlohmann::json::parse(someBytes.begin() + header + chunkHeader,
+                              someBytes.begin() + header + chunkHeader + jsonLength, nullptr, false);
+    if (!json.is_object() || !json.contains("buffers") || !json["buffers"].is_array() ||
+        json["buffers"].empty())
+        return false;
+    nlohmann::json& buffer = json["buffers"][0];
+    if (!buffer.is_object() || buffer.contains("uri") || !buffer["byteLength"].is_number_unsigned() ||
+        buffer["byteLength"].get<size_t>() > binaryLength) {
+        return false;
+    }
+    buffer["uri"] = "binary-chunk";
+    const std::string text = json.dump();
+
+    std::memmove(someBytes.data(), someBytes.data() + binaryStart, binaryLength);
+    someBytes.resize(buffer["byteLength"].get<size_t>());
+    tinygltf::TinyGLTF parser;
+    parser.SetFsCallbacks({
+        .FileExists = [](const std::string&, void*) { return true; },
+        .ExpandFilePath = [](const std::string& aPath, void*) { return aPath; },
+        .ReadWholeFile =
+            [](std::vector<unsigned char>* aList, std::string*, const std::string&, void* aChunk) {
+                aList->swap(*static_cast<std::vector<unsigned char>*>(aChunk));
+                return true;
+            },
+        .WriteWholeFile = nullptr,
+        .user_data = &someBytes,
+    });
+    std::string warning;
+    if (!parser.LoadASCIIFromString(&aSource, &anError, &warning, text.data(),
+                                    static_cast<unsigned>(text.size()), "")) {
+        Raise("{}", anError.substr(0, anError.find('\n')));
+    }
+    return true;
+}
+
 }  // namespace
 
 Asset<Model> Model::Load(const ResourceFile& aFile) {
-    std::string bytes = ReadFile(aFile.path);
-    if (Compression::IsPacked(bytes)) bytes = Compression::Unpack(bytes);
+    std::vector<unsigned char> bytes = ReadBytes(aFile.path);
     tinygltf::Model source;
     std::string error;
     std::string warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&source, &error, &warning,
-                                                   reinterpret_cast<const unsigned char*>(bytes.data()),
+    if (!ParseInPlace(bytes, source, error) &&
+        !tinygltf::TinyGLTF().LoadBinaryFromMemory(&source, &error, &warning, bytes.data(),
                                                    static_cast<unsigned>(bytes.size()))) {
         Raise("{}", error.substr(0, error.find('\n')));
     }
+    std::vector<unsigned char>().swap(bytes);
 
     auto model = MakeAsset<Model>();
     for (const tinygltf::Mesh& mesh : source.meshes) model->meshes.push_back(ReadMesh(source, mesh));

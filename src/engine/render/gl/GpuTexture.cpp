@@ -66,6 +66,7 @@ void GpuTexture::Upload(const Texture& aTexture) {
     } else {
         SetSampling(GL_LINEAR, GL_LINEAR, aTexture.repeats);
     }
+    aTexture.ReleasePixels();
 }
 
 void GpuTexture::CopyFromFramebuffer(const Texture& aTexture) {
