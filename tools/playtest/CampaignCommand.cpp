@@ -4,20 +4,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "challenges/Challenges.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
 #include "playtest/FinaleBot.h"
+#include "playtest/GarageShopper.h"
 #include "playtest/Player.h"
 #include "playtest/RaceBot.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
 
 namespace {
 
@@ -29,12 +32,8 @@ constexpr float trackTimeout = 60.0f;  // from the race button to a standing tra
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
 constexpr float raceLimit = 1200.0f;   // far longer than any race or fight should take
 constexpr int lossesBeforeShopping = 2;
-constexpr int purchasesAVisit = 8;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
                                      "UnlockHpOkBtnBg"};
-const char* const upgradeButtons[] = {"UpgradeSelectEngineBuyBtn", "UpgradeSelectHandlingBuyBtn",
-                                      "UpgradeSelectArmorBuyBtn", "UpgradeSelectPrimBuyBtn",
-                                      "UpgradeSelectSecBuyBtn"};
 
 bool Won(int aChallenge) {
     return Challenges::GetStars(aChallenge) > 0;
@@ -46,10 +45,12 @@ int FirstNotWon() {
     return lastChallenge + 1;
 }
 
-bool Interactable(const std::string& aName) {
-    const Handle<SceneObject> widget = Player::Shown(aName);
-    const Handle<Button> button = widget ? widget->Get<Button>() : nullptr;
-    return button && button->interactable;
+// What the boss has left, for the log of a lost fight.
+std::string BossHealth() {
+    for (const Handle<VehicleScript>& vehicle : Vehicles::aiVehicles)
+        if (vehicle && vehicle->data.isBoss)
+            return fmt::format(", the boss at {:.0f} of {:.0f}", vehicle->data.health, vehicle->data.maxHealth);
+    return {};
 }
 
 class Campaign {
@@ -82,6 +83,7 @@ public:
                 }
                 raced = true;
                 if (player.simSeconds - raceStartedAt > raceLimit) {
+                    NoteRun();
                     failure = fmt::format("challenge {} did not end in {:.0f} s of play", target, raceLimit);
                     break;
                 }
@@ -91,6 +93,7 @@ public:
                 continue;
             }
             bot.Release();
+            if (raced) NoteRun();
             raced = false;
             if (!Act()) player.Frame();
             CheckForStalls();
@@ -105,6 +108,13 @@ public:
     }
 
     Player& Hands() { return player; }
+    const GarageShopper& Shopper() const { return shopper; }
+    // The runs of each challenge until its first win, and all of them for one never won.
+    std::vector<std::pair<std::string, int>> AttemptsByChallenge() const {
+        std::vector<std::pair<std::string, int>> counts;
+        for (const auto& [number, runs] : runsOf) counts.emplace_back(std::to_string(number), runs);
+        return counts;
+    }
     int attempts = 0;
     std::string failure;
 
@@ -120,6 +130,16 @@ private:
                (state == States::Active || state == States::CountDown);
     }
 
+    void NoteRun() {
+        const ChallengeData& challenge = Challenges::currentChallengeData;
+        const bool won = Challenges::currentChallengeProgressData.state == ChallengeProgressData::States::Victory;
+        if (!Won(challenge.index) || won) ++runsOf[challenge.index];
+        const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
+        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n", challenge.index,
+                   won ? "won" : "lost", player.simSeconds - raceStartedAt, progress.playersTakeDowns,
+                   progress.AITakeDowns, won ? "" : BossHealth());
+    }
+
     // The next thing to press on the screen that is shown, if there is one.
     bool Act() {
         try {
@@ -128,17 +148,24 @@ private:
                 if (Press(ok)) return true;
             if (Player::Shown("ResultsQuitBtn")) {
                 losses = 0;
+                shopping = true;
                 return Press("ResultsQuitBtn");  // back to the garage, to spend the winnings
             }
             if (Player::Shown("ResultsFailedRetryBtn")) {
                 shopping = ++losses >= lossesBeforeShopping;
                 return Press(shopping ? "ResultsFailedQuitBtn" : "ResultsFailedRetryBtn") && Started();
             }
-            if (Player::Shown("UpgradeSelectBackBtnText")) return Shop();
+            // A visit to the shop that was cut short leaves its page open.
+            if (Press("UpgradeSelectBackBtnText") || Press("WeaponSelectBackBtn")) return true;
             if (Press("TeamSelectRaceBtn")) return Started();
             if (Player::Shown("VehicleSelectRaceBtn")) {
-                if (shopping && Interactable("VehicleSelectUpgradesBtn"))
-                    return Press("VehicleSelectUpgradesBtn");
+                if (shopping) {
+                    shopper.Visit();
+                    shopping = false;
+                    losses = 0;
+                    progressAt = player.simSeconds;
+                    return true;
+                }
                 return Press("VehicleSelectRaceBtn") && Started();
             }
             if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();
@@ -181,24 +208,6 @@ private:
         return Press("ChallengeSelectCampBtn");
     }
 
-    // Buys what the winnings pay for, a line at a time, then goes back to the vehicle.
-    bool Shop() {
-        for (int purchase = 0; purchase < purchasesAVisit; ++purchase) {
-            bool bought = false;
-            for (const char* line : upgradeButtons) {
-                const int money = User::progress.money;
-                if (!Interactable(line)) continue;
-                player.Click(line);
-                player.Frames(0.2f);
-                bought = bought || User::progress.money < money;
-            }
-            if (!bought) break;
-        }
-        shopping = false;
-        losses = 0;
-        return Press("UpgradeSelectBackBtnText");
-    }
-
     void CheckForStalls() {
         if (player.simSeconds - progressAt < idleLimit) return;
         failure = fmt::format("nothing to press for {:.0f} s on the way to challenge {}", idleLimit, target);
@@ -207,7 +216,9 @@ private:
     Session& session;
     Player player;
     RaceBot bot;
+    GarageShopper shopper{player};
     FinaleBot finaleBot;
+    std::map<int, int> runsOf;
     bool finaleOver = false;
     int target = 1;
     int losses = 0;
@@ -245,6 +256,10 @@ int RunCampaign(const CampaignOptions& anOptions) {
     report.Add("simSeconds", static_cast<double>(campaign.Hands().simSeconds));
     report.Add("wallSeconds", std::chrono::duration<double>(Clock::now() - start).count());
     report.Add("money", User::progress.money);
+    report.Add("vehiclesBought", campaign.Shopper().vehiclesBought);
+    report.Add("weaponsBought", campaign.Shopper().weaponsBought);
+    report.Add("upgradesBought", campaign.Shopper().upgradesBought);
+    report.Add("attemptsByChallenge", campaign.AttemptsByChallenge());
     report.Add("errors", errors);
     if (!campaign.failure.empty()) report.Add("failure", campaign.failure);
     fmt::print("{}\n", report.Line());
