@@ -49,7 +49,8 @@ int FirstNotWon() {
 std::string BossHealth() {
     for (const Handle<VehicleScript>& vehicle : Vehicles::aiVehicles)
         if (vehicle && vehicle->data.isBoss)
-            return fmt::format(", the boss at {:.0f} of {:.0f}", vehicle->data.health, vehicle->data.maxHealth);
+            return fmt::format(", the boss at {:.0f} of {:.0f}", vehicle->data.health,
+                               vehicle->data.maxHealth);
     return {};
 }
 
@@ -132,12 +133,14 @@ private:
 
     void NoteRun() {
         const ChallengeData& challenge = Challenges::currentChallengeData;
-        const bool won = Challenges::currentChallengeProgressData.state == ChallengeProgressData::States::Victory;
+        const bool won =
+            Challenges::currentChallengeProgressData.state == ChallengeProgressData::States::Victory;
         if (!Won(challenge.index) || won) ++runsOf[challenge.index];
+        lossesInARow = won ? 0 : lossesInARow + 1;
         const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
-        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n", challenge.index,
-                   won ? "won" : "lost", player.simSeconds - raceStartedAt, progress.playersTakeDowns,
-                   progress.AITakeDowns, won ? "" : BossHealth());
+        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
+                   challenge.index, won ? "won" : "lost", player.simSeconds - raceStartedAt,
+                   progress.playersTakeDowns, progress.AITakeDowns, won ? "" : BossHealth());
     }
 
     // The next thing to press on the screen that is shown, if there is one.
@@ -152,7 +155,9 @@ private:
                 return Press("ResultsQuitBtn");  // back to the garage, to spend the winnings
             }
             if (Player::Shown("ResultsFailedRetryBtn")) {
-                shopping = ++losses >= lossesBeforeShopping;
+                // A boss fight that was lost is better met again after a visit to the shop.
+                const bool boss = Challenges::currentChallengeData.challengeType == Challenges::Types::Boss;
+                shopping = ++losses >= lossesBeforeShopping || boss;
                 return Press(shopping ? "ResultsFailedQuitBtn" : "ResultsFailedRetryBtn") && Started();
             }
             // A visit to the shop that was cut short leaves its page open.
@@ -160,7 +165,7 @@ private:
             if (Press("TeamSelectRaceBtn")) return Started();
             if (Player::Shown("VehicleSelectRaceBtn")) {
                 if (shopping) {
-                    shopper.Visit();
+                    shopper.Visit(lossesInARow);
                     shopping = false;
                     losses = 0;
                     progressAt = player.simSeconds;
@@ -221,7 +226,8 @@ private:
     std::map<int, int> runsOf;
     bool finaleOver = false;
     int target = 1;
-    int losses = 0;
+    int losses = 0;  // since the last visit to the shop
+    int lossesInARow = 0;
     bool shopping = false;
     bool raced = false;
     float raceStartedAt = 0.0f;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "combat/weapons/WeaponData.h"
 #include "engine/base/Enums.h"
@@ -18,14 +19,15 @@
 
 namespace {
 
-constexpr float settle = 0.6f;      // after a press, for the page's fade
-constexpr float pageWait = 5.0f;    // for a page to come up
-constexpr int priceStep = 10000;    // a vehicle costs its place in the garage's order times this
-constexpr int betterBy = 3;         // places in that order that make a change of vehicle worth its upgrades
+constexpr float settle = 0.6f;        // after a press, for the page's fade
+constexpr float pageWait = 5.0f;      // for a page to come up
+constexpr int priceStep = 10000;      // a vehicle costs its place in the garage's order times this
+constexpr int betterBy = 3;           // places in that order that make a change of vehicle worth its upgrades
 constexpr float vehicleShare = 0.6f;  // of the money, at most, for a vehicle
 constexpr float weaponShare = 0.4f;   // of what is left, at most, for each weapon
 constexpr float botRange = 50.0f;     // the bot opens fire from further than the shortest guns reach
 constexpr int purchasesAVisit = 10;   // rounds of the upgrade lines
+constexpr int lossesBeforeAChange = 4;  // a car that keeps winning is kept, with the upgrades bought for it
 
 const char* const pickers[] = {"WeaponSelectPrimaryPicker", "WeaponSelectSecondaryPicker",
                                "WeaponSelectSpecialPicker"};
@@ -46,7 +48,8 @@ int PlaceOf(const std::string& aVehicle) {
 }
 
 bool Owned(const std::string& aVehicle) {
-    return std::ranges::find(User::progress.unlockedVehicles, aVehicle) != User::progress.unlockedVehicles.end();
+    return std::ranges::find(User::progress.unlockedVehicles, aVehicle) !=
+           User::progress.unlockedVehicles.end();
 }
 
 bool HasMount(const std::string& aLocation) {
@@ -77,9 +80,10 @@ bool Unlocked(const std::string& aWeapon) {
 
 }  // namespace
 
-void GarageShopper::Visit() {
+void GarageShopper::Visit(int aLossesInARow) {
     try {
-        ChooseVehicle();
+        if (aLossesInARow > 0 && aLossesInARow % lossesBeforeAChange == 0)
+            ChooseVehicle(aLossesInARow / lossesBeforeAChange);
         ArmVehicle();
         Upgrade();
     } catch (const ActionFailure& failure) {
@@ -110,15 +114,27 @@ bool GarageShopper::WaitFor(const std::string& aName) {
     return false;
 }
 
-void GarageShopper::ChooseVehicle() {
+void GarageShopper::ChooseVehicle(int aChange) {
     const Handle<VehicleSelectPanelScript> page = Interface::GetPanelScript<VehicleSelectPanelScript>();
     if (!page) return;
-    const int current = PlaceOf(EnumName(page->currentVehicle));
+    const std::string shown = EnumName(page->currentVehicle);
+    const int current = PlaceOf(shown);
     const auto& order = Vehicles::vehicleDisplayOrder;
     const int budget = static_cast<int>(static_cast<float>(User::progress.money) * vehicleShare);
     int chosen = -1;
-    for (int place = static_cast<int>(order.size()) - 1; place >= current + betterBy && chosen < 0; --place)
-        if (Owned(order[place]) || place * priceStep <= budget) chosen = place;
+    // The first change goes to the dearest car in reach; later ones try the cars it owns in turn, dearest
+    // first, since a dearer car is not always the one that suits a fight.
+    if (aChange == 1) {
+        for (int place = static_cast<int>(order.size()) - 1; place >= current + betterBy && chosen < 0;
+             --place)
+            if (Owned(order[place]) || place * priceStep <= budget) chosen = place;
+    } else {
+        std::vector<int> owned;
+        for (int place = static_cast<int>(order.size()) - 1; place >= 0; --place)
+            if (Owned(order[place]) && PlaceOf(order[place]) == place && place != current)
+                owned.push_back(place);
+        if (!owned.empty()) chosen = owned[(aChange - 2) % owned.size()];
+    }
     if (chosen < 0) return;
     const std::string vehicle = order[chosen];
     const bool buying = !Owned(vehicle);
@@ -128,7 +144,8 @@ void GarageShopper::ChooseVehicle() {
         if (!Owned(vehicle)) return;
         ++vehiclesBought;
     }
-    fmt::print(stderr, "playtest: drives the {} {}\n", vehicle, buying ? "it bought" : "it owns");
+    fmt::print(stderr, "playtest: drives the {} {}, not the {}\n", vehicle, buying ? "it bought" : "it owns",
+               shown);
 }
 
 void GarageShopper::ArmVehicle() {
@@ -160,8 +177,8 @@ void GarageShopper::ArmPicker(const std::string& aPicker, int aBudget) {
         const bool atEnd = target + 1 >= static_cast<int>(picker->listWeapons.size());
         Press(aPicker + (atEnd ? "/PreviousBtn" : "/NextBtn"));
     }
-    for (int step = 0; step < static_cast<int>(picker->listWeapons.size()) && picker->currentWeaponIndex != target;
-         ++step)
+    for (int step = 0;
+         step < static_cast<int>(picker->listWeapons.size()) && picker->currentWeaponIndex != target; ++step)
         Press(aPicker + (picker->currentWeaponIndex < target ? "/NextBtn" : "/PreviousBtn"));
     if (picker->currentWeaponIndex != target) return;
     if (picker->isLock) {
@@ -169,6 +186,8 @@ void GarageShopper::ArmPicker(const std::string& aPicker, int aBudget) {
         Press(aPicker + "/BuyBtn");
         if (User::progress.money < money) ++weaponsBought;
     }
+    const bool now = Vehicles::currentVehicle && Vehicles::currentVehicle->weapons.HasWeapon(weapon);
+    fmt::print(stderr, "playtest: {} {}\n", now ? "mounts" : "could not mount", weapon);
 }
 
 void GarageShopper::Upgrade() {

@@ -22,6 +22,8 @@ private:
     int NearestWaypoint() const;
     // Rivals are the AI's vehicles: in a team battle the player's team mates are spared.
     bool RivalAhead() const;
+    // In a boss fight, whether the boss is close ahead or close behind.
+    bool HoldBackForTheBoss() const;
     // Where the rival worth chasing is, in a fight, if one is near.
     std::optional<Vector3> Quarry() const;
 
