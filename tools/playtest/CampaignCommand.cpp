@@ -30,7 +30,8 @@ constexpr int lastChallenge = ChallengeData::finaleIndex;
 constexpr float settle = 0.6f;         // after a press, for the page's fade
 constexpr float trackTimeout = 60.0f;  // from the race button to a standing track
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
-constexpr float raceLimit = 1200.0f;   // far longer than any race or fight should take
+// Far longer than any race or fight should take: a player would have left such a stalemate long before.
+constexpr float raceLimit = 1200.0f;
 constexpr int lossesBeforeShopping = 2;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
                                      "UnlockHpOkBtnBg"};
@@ -67,9 +68,11 @@ public:
                 finaleBot.Drive();
                 player.Frame();
                 progressAt = player.simSeconds;
+                // A retried finale shows the lost run's outcome until the new run begins.
                 const bool decided =
                     Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown;
-                if (finaleBot.Done() || (decided && !finaleBot.PlaysOn())) {
+                finaleUnderWay = finaleUnderWay || !decided;
+                if (finaleBot.Done() || (finaleUnderWay && decided && !finaleBot.PlaysOn())) {
                     finaleBot.Release();
                     finaleBot = FinaleBot{};
                     finaleOver = true;
@@ -85,8 +88,15 @@ public:
                 raced = true;
                 if (player.simSeconds - raceStartedAt > raceLimit) {
                     NoteRun();
-                    failure = fmt::format("challenge {} did not end in {:.0f} s of play", target, raceLimit);
-                    break;
+                    bot.Release();
+                    if (!GiveUp()) {
+                        failure =
+                            fmt::format("challenge {} did not end in {:.0f} s of play, nor could it be left",
+                                        target, raceLimit);
+                        break;
+                    }
+                    raced = false;
+                    continue;
                 }
                 bot.Drive();
                 player.Frame();
@@ -117,6 +127,7 @@ public:
         return counts;
     }
     int attempts = 0;
+    int abandoned = 0;  // runs left through the pause page after the time limit
     std::string failure;
 
 private:
@@ -131,16 +142,35 @@ private:
                (state == States::Active || state == States::CountDown);
     }
 
+    // Counts the run that has just ended, and logs how it went.
     void NoteRun() {
         const ChallengeData& challenge = Challenges::currentChallengeData;
-        const bool won =
-            Challenges::currentChallengeProgressData.state == ChallengeProgressData::States::Victory;
+        const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
+        using States = ChallengeProgressData::States;
+        const bool won = progress.state == States::Victory;
         if (!Won(challenge.index) || won) ++runsOf[challenge.index];
         lossesInARow = won ? 0 : lossesInARow + 1;
-        const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
+        const char* outcome = won ? "won" : progress.state == States::Defeat ? "lost" : "unfinished";
         fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
-                   challenge.index, won ? "won" : "lost", player.simSeconds - raceStartedAt,
-                   progress.playersTakeDowns, progress.AITakeDowns, won ? "" : BossHealth());
+                   challenge.index, outcome, player.simSeconds - raceStartedAt, progress.playersTakeDowns,
+                   progress.AITakeDowns, won ? "" : BossHealth());
+    }
+
+    // Leaves a run that has gone on too long through the pause page, and goes shopping.
+    bool GiveUp() {
+        player.KeyChange(Key::Escape, true);
+        player.KeyChange(Key::Escape, false);
+        player.Frames(settle);
+        try {
+            if (!Press("PauseQuitBtn")) return false;
+        } catch (const ActionFailure&) {
+            return false;
+        }
+        ++abandoned;
+        shopping = true;
+        for (float waited = 0.0f; waited < trackTimeout && Racing(); waited += Session::frameTime)
+            player.Frame();
+        return !Racing();
     }
 
     // The next thing to press on the screen that is shown, if there is one.
@@ -193,7 +223,7 @@ private:
     // Counts a run, and waits for its track: one that does not stand ends the campaign.
     bool Started() {
         ++attempts;
-        finaleOver = false;
+        finaleOver = finaleUnderWay = false;
         const float until = player.simSeconds + trackTimeout;
         while (player.simSeconds < until &&
                (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
@@ -225,6 +255,7 @@ private:
     FinaleBot finaleBot;
     std::map<int, int> runsOf;
     bool finaleOver = false;
+    bool finaleUnderWay = false;
     int target = 1;
     int losses = 0;  // since the last visit to the shop
     int lossesInARow = 0;
@@ -266,6 +297,7 @@ int RunCampaign(const CampaignOptions& anOptions) {
     report.Add("weaponsBought", campaign.Shopper().weaponsBought);
     report.Add("upgradesBought", campaign.Shopper().upgradesBought);
     report.Add("attemptsByChallenge", campaign.AttemptsByChallenge());
+    report.Add("abandoned", campaign.abandoned);
     report.Add("errors", errors);
     if (!campaign.failure.empty()) report.Add("failure", campaign.failure);
     fmt::print("{}\n", report.Line());

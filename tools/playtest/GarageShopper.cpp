@@ -122,15 +122,15 @@ void GarageShopper::ChooseVehicle(int aChange) {
     const auto& order = Vehicles::vehicleDisplayOrder;
     const int budget = static_cast<int>(static_cast<float>(User::progress.money) * vehicleShare);
     int chosen = -1;
-    // The first change goes to the dearest car in reach; later ones try the cars it owns in turn, dearest
-    // first, since a dearer car is not always the one that suits a fight.
+    // The first change goes to the dearest car in reach; later ones try the cars it owns in turn, from the
+    // first it had, since a dearer car is not always the one that suits a fight.
     if (aChange == 1) {
         for (int place = static_cast<int>(order.size()) - 1; place >= current + betterBy && chosen < 0;
              --place)
             if (Owned(order[place]) || place * priceStep <= budget) chosen = place;
     } else {
         std::vector<int> owned;
-        for (int place = static_cast<int>(order.size()) - 1; place >= 0; --place)
+        for (int place = 0; place < static_cast<int>(order.size()); ++place)
             if (Owned(order[place]) && PlaceOf(order[place]) == place && place != current)
                 owned.push_back(place);
         if (!owned.empty()) chosen = owned[(aChange - 2) % owned.size()];
