@@ -32,6 +32,7 @@ constexpr float trackTimeout = 60.0f;  // from the race button to a standing tra
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
 // Far longer than any race or fight should take: a player would have left such a stalemate long before.
 constexpr float raceLimit = 1200.0f;
+constexpr float finaleLimit = 3600.0f;  // the finale's fights, its script and the credits take far less
 constexpr int lossesBeforeShopping = 2;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
                                      "UnlockHpOkBtnBg"};
@@ -65,6 +66,10 @@ public:
             if (target > lastChallenge) break;
             if (InFinale()) {
                 // The finale is a script of its own; its bot plays on through the credits to the garage.
+                if (player.simSeconds - startedAt > finaleLimit) {
+                    failure = fmt::format("the finale did not end in {:.0f} s of play", finaleLimit);
+                    break;
+                }
                 finaleBot.Drive();
                 player.Frame();
                 progressAt = player.simSeconds;
@@ -224,6 +229,7 @@ private:
     bool Started() {
         ++attempts;
         finaleOver = finaleUnderWay = false;
+        startedAt = player.simSeconds;
         const float until = player.simSeconds + trackTimeout;
         while (player.simSeconds < until &&
                (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
@@ -262,6 +268,7 @@ private:
     bool shopping = false;
     bool raced = false;
     float raceStartedAt = 0.0f;
+    float startedAt = 0.0f;  // when the race button of the current run was pressed
     float progressAt = 0.0f;
 };
 
