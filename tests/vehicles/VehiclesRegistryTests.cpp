@@ -1,11 +1,15 @@
 #include "VehicleFixtures.h"
 #include "challenges/Challenges.h"
+#include "engine/base/Files.h"
 #include "foundation/Data.h"
 #include "foundation/Settings.h"
 #include "foundation/User.h"
+#include "foundation/Utils.h"
+#include "foundation/data/TextLoader.h"
 #include "support/TestSupport.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/VehicleRespawnScript.h"
+#include "vehicles/records/VehicleGeneral.h"
 
 // A stored variant number can point past the list of an older or damaged profile.
 TEST(Vehicles, GetVehicleModGivesTheDefaultVariantForAnyMissingOne) {
@@ -155,4 +159,35 @@ TEST(Vehicles, ResetTearsDownTheTrackButRemembersTheTeam) {
     EXPECT_FALSE(Vehicles::currentVehicle);  // its object went with the holder
     Vehicles::UpdatePositions();
     EXPECT_TRUE(Vehicles::initialized);
+}
+
+// A hidden vehicle is earned by a challenge's award or by wins in another vehicle; that vehicle has to be one
+// that the garage lets the player choose, or the wins can never be counted.
+TEST(Vehicles, EveryHiddenVehicleCanBeEarned) {
+    InstallGameOnFlatGround();
+    Dictionary challengeFile;
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/ChallengeData.txt"), challengeFile);
+    const auto awarded = [&](const std::string& aName) {
+        for (const auto& [key, entry] : challengeFile.At("ChallengeData").d()) {
+            if (entry.type != DicEntry::EntryType::DICT) continue;
+            const DicEntry* awards = entry.d().Find("awards");
+            const DicEntry* vehicle = awards ? awards->d().Find("vehicle") : nullptr;
+            if (vehicle && vehicle->type == DicEntry::EntryType::STRING && vehicle->s() == aName) return true;
+        }
+        return false;
+    };
+    const auto wonInTheGarage = [](const std::string& aName) {
+        const DicEntry* section = Data::vehicles.Find("VehicleGeneral");
+        for (const std::string& base : Vehicles::vehicleDisplayOrder) {
+            const DicEntry* entry = section ? section->d().Find(base) : nullptr;
+            if (!entry) continue;
+            const auto general = Utils::ParseDictionaryToClass(entry->d(), VehicleGeneral{});
+            if (general.unlockVehicle == aName && general.unlockPerWins > 0) return true;
+        }
+        return false;
+    };
+    for (const std::string& hidden : Vehicles::hiddenVehicles) {
+        SCOPED_TRACE(hidden);
+        EXPECT_TRUE(awarded(hidden) || wonInTheGarage(hidden));
+    }
 }

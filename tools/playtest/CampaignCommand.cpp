@@ -4,20 +4,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "challenges/Challenges.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
 #include "playtest/FinaleBot.h"
+#include "playtest/GarageShopper.h"
 #include "playtest/Player.h"
 #include "playtest/RaceBot.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
 
 namespace {
 
@@ -27,14 +30,12 @@ constexpr int lastChallenge = ChallengeData::finaleIndex;
 constexpr float settle = 0.6f;         // after a press, for the page's fade
 constexpr float trackTimeout = 60.0f;  // from the race button to a standing track
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
-constexpr float raceLimit = 1200.0f;   // far longer than any race or fight should take
+// Far longer than any race or fight should take: a player would have left such a stalemate long before.
+constexpr float raceLimit = 1200.0f;
+constexpr float finaleLimit = 3600.0f;  // the finale's fights, its script and the credits take far less
 constexpr int lossesBeforeShopping = 2;
-constexpr int purchasesAVisit = 8;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
                                      "UnlockHpOkBtnBg"};
-const char* const upgradeButtons[] = {"UpgradeSelectEngineBuyBtn", "UpgradeSelectHandlingBuyBtn",
-                                      "UpgradeSelectArmorBuyBtn", "UpgradeSelectPrimBuyBtn",
-                                      "UpgradeSelectSecBuyBtn"};
 
 bool Won(int aChallenge) {
     return Challenges::GetStars(aChallenge) > 0;
@@ -46,10 +47,13 @@ int FirstNotWon() {
     return lastChallenge + 1;
 }
 
-bool Interactable(const std::string& aName) {
-    const Handle<SceneObject> widget = Player::Shown(aName);
-    const Handle<Button> button = widget ? widget->Get<Button>() : nullptr;
-    return button && button->interactable;
+// What the boss has left, for the log of a lost fight.
+std::string BossHealth() {
+    for (const Handle<VehicleScript>& vehicle : Vehicles::aiVehicles)
+        if (vehicle && vehicle->data.isBoss)
+            return fmt::format(", the boss at {:.0f} of {:.0f}", vehicle->data.health,
+                               vehicle->data.maxHealth);
+    return {};
 }
 
 class Campaign {
@@ -62,12 +66,18 @@ public:
             if (target > lastChallenge) break;
             if (InFinale()) {
                 // The finale is a script of its own; its bot plays on through the credits to the garage.
+                if (player.simSeconds - startedAt > finaleLimit) {
+                    failure = fmt::format("the finale did not end in {:.0f} s of play", finaleLimit);
+                    break;
+                }
                 finaleBot.Drive();
                 player.Frame();
                 progressAt = player.simSeconds;
+                // A retried finale shows the lost run's outcome until the new run begins.
                 const bool decided =
                     Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown;
-                if (finaleBot.Done() || (decided && !finaleBot.PlaysOn())) {
+                finaleUnderWay = finaleUnderWay || !decided;
+                if (finaleBot.Done() || (finaleUnderWay && decided && !finaleBot.PlaysOn())) {
                     finaleBot.Release();
                     finaleBot = FinaleBot{};
                     finaleOver = true;
@@ -82,8 +92,16 @@ public:
                 }
                 raced = true;
                 if (player.simSeconds - raceStartedAt > raceLimit) {
-                    failure = fmt::format("challenge {} did not end in {:.0f} s of play", target, raceLimit);
-                    break;
+                    NoteRun();
+                    bot.Release();
+                    if (!GiveUp()) {
+                        failure =
+                            fmt::format("challenge {} did not end in {:.0f} s of play, nor could it be left",
+                                        target, raceLimit);
+                        break;
+                    }
+                    raced = false;
+                    continue;
                 }
                 bot.Drive();
                 player.Frame();
@@ -91,6 +109,7 @@ public:
                 continue;
             }
             bot.Release();
+            if (raced) NoteRun();
             raced = false;
             if (!Act()) player.Frame();
             CheckForStalls();
@@ -105,7 +124,15 @@ public:
     }
 
     Player& Hands() { return player; }
+    const GarageShopper& Shopper() const { return shopper; }
+    // The runs of each challenge until its first win, and all of them for one never won.
+    std::vector<std::pair<std::string, int>> AttemptsByChallenge() const {
+        std::vector<std::pair<std::string, int>> counts;
+        for (const auto& [number, runs] : runsOf) counts.emplace_back(std::to_string(number), runs);
+        return counts;
+    }
     int attempts = 0;
+    int abandoned = 0;  // runs left through the pause page after the time limit
     std::string failure;
 
 private:
@@ -120,6 +147,37 @@ private:
                (state == States::Active || state == States::CountDown);
     }
 
+    // Counts the run that has just ended, and logs how it went.
+    void NoteRun() {
+        const ChallengeData& challenge = Challenges::currentChallengeData;
+        const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
+        using States = ChallengeProgressData::States;
+        const bool won = progress.state == States::Victory;
+        if (!Won(challenge.index) || won) ++runsOf[challenge.index];
+        lossesInARow = won ? 0 : lossesInARow + 1;
+        const char* outcome = won ? "won" : progress.state == States::Defeat ? "lost" : "unfinished";
+        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
+                   challenge.index, outcome, player.simSeconds - raceStartedAt, progress.playersTakeDowns,
+                   progress.AITakeDowns, won ? "" : BossHealth());
+    }
+
+    // Leaves a run that has gone on too long through the pause page, and goes shopping.
+    bool GiveUp() {
+        player.KeyChange(Key::Escape, true);
+        player.KeyChange(Key::Escape, false);
+        player.Frames(settle);
+        try {
+            if (!Press("PauseQuitBtn")) return false;
+        } catch (const ActionFailure&) {
+            return false;
+        }
+        ++abandoned;
+        shopping = true;
+        for (float waited = 0.0f; waited < trackTimeout && Racing(); waited += Session::frameTime)
+            player.Frame();
+        return !Racing();
+    }
+
     // The next thing to press on the screen that is shown, if there is one.
     bool Act() {
         try {
@@ -128,17 +186,26 @@ private:
                 if (Press(ok)) return true;
             if (Player::Shown("ResultsQuitBtn")) {
                 losses = 0;
+                shopping = true;
                 return Press("ResultsQuitBtn");  // back to the garage, to spend the winnings
             }
             if (Player::Shown("ResultsFailedRetryBtn")) {
-                shopping = ++losses >= lossesBeforeShopping;
+                // A boss fight that was lost is better met again after a visit to the shop.
+                const bool boss = Challenges::currentChallengeData.challengeType == Challenges::Types::Boss;
+                shopping = ++losses >= lossesBeforeShopping || boss;
                 return Press(shopping ? "ResultsFailedQuitBtn" : "ResultsFailedRetryBtn") && Started();
             }
-            if (Player::Shown("UpgradeSelectBackBtnText")) return Shop();
+            // A visit to the shop that was cut short leaves its page open.
+            if (Press("UpgradeSelectBackBtnText") || Press("WeaponSelectBackBtn")) return true;
             if (Press("TeamSelectRaceBtn")) return Started();
             if (Player::Shown("VehicleSelectRaceBtn")) {
-                if (shopping && Interactable("VehicleSelectUpgradesBtn"))
-                    return Press("VehicleSelectUpgradesBtn");
+                if (shopping) {
+                    shopper.Visit(lossesInARow);
+                    shopping = false;
+                    losses = 0;
+                    progressAt = player.simSeconds;
+                    return true;
+                }
                 return Press("VehicleSelectRaceBtn") && Started();
             }
             if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();
@@ -161,7 +228,8 @@ private:
     // Counts a run, and waits for its track: one that does not stand ends the campaign.
     bool Started() {
         ++attempts;
-        finaleOver = false;
+        finaleOver = finaleUnderWay = false;
+        startedAt = player.simSeconds;
         const float until = player.simSeconds + trackTimeout;
         while (player.simSeconds < until &&
                (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
@@ -181,24 +249,6 @@ private:
         return Press("ChallengeSelectCampBtn");
     }
 
-    // Buys what the winnings pay for, a line at a time, then goes back to the vehicle.
-    bool Shop() {
-        for (int purchase = 0; purchase < purchasesAVisit; ++purchase) {
-            bool bought = false;
-            for (const char* line : upgradeButtons) {
-                const int money = User::progress.money;
-                if (!Interactable(line)) continue;
-                player.Click(line);
-                player.Frames(0.2f);
-                bought = bought || User::progress.money < money;
-            }
-            if (!bought) break;
-        }
-        shopping = false;
-        losses = 0;
-        return Press("UpgradeSelectBackBtnText");
-    }
-
     void CheckForStalls() {
         if (player.simSeconds - progressAt < idleLimit) return;
         failure = fmt::format("nothing to press for {:.0f} s on the way to challenge {}", idleLimit, target);
@@ -207,13 +257,18 @@ private:
     Session& session;
     Player player;
     RaceBot bot;
+    GarageShopper shopper{player};
     FinaleBot finaleBot;
+    std::map<int, int> runsOf;
     bool finaleOver = false;
+    bool finaleUnderWay = false;
     int target = 1;
-    int losses = 0;
+    int losses = 0;  // since the last visit to the shop
+    int lossesInARow = 0;
     bool shopping = false;
     bool raced = false;
     float raceStartedAt = 0.0f;
+    float startedAt = 0.0f;  // when the race button of the current run was pressed
     float progressAt = 0.0f;
 };
 
@@ -245,6 +300,11 @@ int RunCampaign(const CampaignOptions& anOptions) {
     report.Add("simSeconds", static_cast<double>(campaign.Hands().simSeconds));
     report.Add("wallSeconds", std::chrono::duration<double>(Clock::now() - start).count());
     report.Add("money", User::progress.money);
+    report.Add("vehiclesBought", campaign.Shopper().vehiclesBought);
+    report.Add("weaponsBought", campaign.Shopper().weaponsBought);
+    report.Add("upgradesBought", campaign.Shopper().upgradesBought);
+    report.Add("attemptsByChallenge", campaign.AttemptsByChallenge());
+    report.Add("abandoned", campaign.abandoned);
     report.Add("errors", errors);
     if (!campaign.failure.empty()) report.Add("failure", campaign.failure);
     fmt::print("{}\n", report.Line());

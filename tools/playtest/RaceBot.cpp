@@ -21,6 +21,12 @@ constexpr float fireCosine = 0.94f;  // about 20 degrees either side of the nose
 constexpr float stuckDistance = 2.0f;
 constexpr float stuckSeconds = 3.0f;
 constexpr float specialEvery = 4.0f;  // seconds between presses of the special key
+// In a fight, a rival this near and not behind is worth leaving the racing line for.
+constexpr float chaseRange = 45.0f;
+// A boss is fought from behind, where its guns do not reach: the bot brakes to stay there, and to let a boss
+// that has fallen behind it come past.
+constexpr float tailDistance = 18.0f;
+constexpr float passDistance = 40.0f;
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -65,13 +71,46 @@ int RaceBot::NearestWaypoint() const {
 bool RaceBot::RivalAhead() const {
     const SceneObject& car = Vehicles::currentVehicle->Object();
     const Vector3 forward = Flat(car.Forward());
-    for (const Handle<VehicleScript>& other : Vehicles::allVehicles) {
-        if (!other || other == Vehicles::currentVehicle || !other->Object().IsActive()) continue;
+    for (const Handle<VehicleScript>& other : Vehicles::aiVehicles) {
+        if (!other || !other->Object().IsActive()) continue;
         const Vector3 offset = other->Object().Position() - car.Position();
         if (Dot(offset, offset) > fireRange * fireRange) continue;
         if (Dot(Flat(offset), forward) > fireCosine) return true;
     }
     return false;
+}
+
+bool RaceBot::HoldBackForTheBoss() const {
+    if (Challenges::currentChallengeData.challengeType != Challenges::Types::Boss) return false;
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    const Vector3 forward = Flat(car.Forward());
+    for (const Handle<VehicleScript>& other : Vehicles::aiVehicles) {
+        if (!other || !other->data.isBoss || !other->Object().IsActive()) continue;
+        const Vector3 offset = other->Object().Position() - car.Position();
+        const float distance = std::sqrt(Dot(offset, offset));
+        const bool ahead = Dot(Flat(offset), forward) >= 0.0f;
+        if (ahead ? distance < tailDistance : distance < passDistance) return true;
+    }
+    return false;
+}
+
+std::optional<Vector3> RaceBot::Quarry() const {
+    const Challenges::Types type = Challenges::currentChallengeData.challengeType;
+    if (type != Challenges::Types::Team && type != Challenges::Types::Boss) return std::nullopt;
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    const Vector3 forward = Flat(car.Forward());
+    std::optional<Vector3> nearest;
+    float best = chaseRange * chaseRange;
+    for (const Handle<VehicleScript>& other : Vehicles::aiVehicles) {
+        if (!other || !other->Object().IsActive()) continue;
+        const Vector3 offset = other->Object().Position() - car.Position();
+        const float distance = Dot(offset, offset);
+        if (distance < best && Dot(Flat(offset), forward) >= 0.0f) {
+            best = distance;
+            nearest = other->Object().Position();
+        }
+    }
+    return nearest;
 }
 
 void RaceBot::Drive() {
@@ -82,12 +121,13 @@ void RaceBot::Drive() {
     }
     const SceneObject& car = Vehicles::currentVehicle->Object();
     const int count = static_cast<int>(track->waypoints.size());
-    const Vector3 aim = track->waypoints[(NearestWaypoint() + lookAhead) % count].position;
+    const Vector3 aim = Quarry().value_or(track->waypoints[(NearestWaypoint() + lookAhead) % count].position);
     const Vector3 toAim = Flat(aim - car.Position());
     const float side = Dot(toAim, Flat(car.Rotation() * Vector3::right));
     const float ahead = Dot(toAim, Flat(car.Forward()));
     Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
     Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
+    Set(Key::Down, HoldBackForTheBoss(), brake);
     // The keys are held for as long as a rival stays in the sights, as a player would hold them.
     const bool rival = RivalAhead();
     Set(Key::Space, rival, fire);
