@@ -37,7 +37,7 @@ ChallengeTypes ChallengeType() {
 }  // namespace
 
 void CarScript::OnContactBegin(const Contact& aContact) {
-    Log::Info("============================= {}", aContact.object ? aContact.object->Name() : "None");
+    Log::Info("============================={}", aContact.object ? aContact.object->Name() : "None");
     TakeCollision(aContact);
 }
 

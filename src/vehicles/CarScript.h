@@ -88,6 +88,7 @@ protected:
     void SetupSystems();
     Asset<PhysicMaterial> LoadPhysicsMaterial(bool aForUser) const;
     void SetHealth(float aHealth);
+    // From the armour level, and for an opponent scaled by the challenge and the remote settings.
     float HealthFromArmor() const;
     void SetGains(float aMultiplier);
     Asset<Texture> LoadSkin(const std::string& aBaseName) const;

@@ -46,6 +46,8 @@ protected:
     void UpdateSpecific() override;
     void EnterVehicleSpecific() override {}
     void ExitVehicleSpecific() override {}
+    // A car's collision damage, without the car's log line.
+    void OnContactBegin(const Contact& aContact) override { TakeCollision(aContact); }
 
     Handle<SceneObject> Explode() override;
     bool StaysDead() const override;

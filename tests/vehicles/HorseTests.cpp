@@ -127,6 +127,19 @@ TEST_F(HorseTest, JumpsWhenTheDriftButtonIsPressed) {
     EXPECT_TRUE(horse->motor->IsGrounded());
 }
 
+// An opponent's horse is as tough as the challenge makes its cars; a set health is for cars alone.
+TEST_F(HorseTest, AnOpponentTakesTheChallengesHealthFactorButNoSetHealth) {
+    Challenges::currentChallengeData.aiHealthMultiplier = 2.0f;
+    horse->data.overrideHealth = 40.0f;
+    horse->SetupArmor();
+    EXPECT_FLOAT_EQ(horse->data.health, 100.0f);
+    horse->data.isAI = true;
+    horse->SetupArmor();
+    EXPECT_FLOAT_EQ(horse->data.health, 200.0f);
+    EXPECT_FLOAT_EQ(horse->data.maxHealth, 200.0f);
+    EXPECT_FLOAT_EQ(horse->data.damageSteps[1], 200.0f * 0.3333f * 2.0f);
+}
+
 TEST_F(HorseTest, WalksOnAfterBeingHiddenAndShownAgain) {
     horse->Object().SetActive(false);  // as while it waits to respawn
     RunFrames(2);

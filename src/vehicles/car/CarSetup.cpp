@@ -188,21 +188,17 @@ void CarScript::SetupEngine() {
 }
 
 float CarScript::HealthFromArmor() const {
-    return settings.baseHealth +
-           static_cast<float>(VehicleUpgrades::Level(upgrades.armor)) * armorHealthPerLevel;
-}
-
-void CarScript::SetupArmor() {
-    if (data.overrideHealth > 0.0f) {
-        SetHealth(data.overrideHealth);
-        return;
-    }
-    float health = HealthFromArmor();
+    float health = settings.baseHealth +
+                   static_cast<float>(VehicleUpgrades::Level(upgrades.armor)) * armorHealthPerLevel;
     if (data.isAI) {
         health *= Challenges::currentChallengeData.aiHealthMultiplier *
                   RemoteFactor(&RemoteConfigControl::ai_health);
     }
-    SetHealth(health);
+    return health;
+}
+
+void CarScript::SetupArmor() {
+    SetHealth(data.overrideHealth > 0.0f ? data.overrideHealth : HealthFromArmor());
 }
 
 void CarScript::SetHealth(float aHealth) {
