@@ -6,10 +6,12 @@
 #include "challenges/pickups/PickUps.h"
 #include "challenges/tracks/Tracks.h"
 #include "combat/damage/DamageData.h"
+#include "combat/effects/DestroyOnParticlesDone.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/User.h"
@@ -161,6 +163,12 @@ TEST_F(ChallengePlayTest, ShotSceneryExplodesOnceWhileTheIndestructibleIgnoresEv
     const Handle<DestructibleScript> crate = Destructibles::GetClosestTarget({5000.0f, 0.0f, -5000.0f});
     ASSERT_TRUE(crate);
     crate->data.health = DestructibleData::indestructible;
+    // Smoke that hangs on the barrel must burn out on its own rather than vanish with it.
+    const Handle<SceneObject> smoke = SceneObject::Create("BarrelSmoke", &barrel->Object());
+    const Handle<ParticleSystem> puffs = smoke->Add<ParticleSystem>();
+    puffs->duration = 5.0f;
+    puffs->Play();
+    smoke->Add<DestroyOnParticlesDone>();
 
     DamageData hit;
     hit.type = DamageTypes::Area;
@@ -181,6 +189,7 @@ TEST_F(ChallengePlayTest, ShotSceneryExplodesOnceWhileTheIndestructibleIgnoresEv
     RunFrames(1);
     EXPECT_FALSE(barrel);
     EXPECT_TRUE(crate);
+    EXPECT_TRUE(smoke);
 }
 
 TEST_F(ChallengePlayTest, ACrateKnockedByACarTumblesOnAsATargetUntilItIsCleared) {

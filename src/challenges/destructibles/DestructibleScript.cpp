@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/LayerMask.h"
 #include "foundation/Utils.h"
+#include "foundation/extensions/SceneObjectExtensions.h"
 
 void DestructibleScript::Initialize(DestructibleData aData) {
     data = std::move(aData);
@@ -42,7 +43,7 @@ void DestructibleScript::AddCollider() {
 
 void DestructibleScript::DestroyDestructible() {
     Destructibles::DeRegister(*this);
-    Object().Destroy();
+    SceneObjectExtensions::Destroy(&Object());
 }
 
 void DestructibleScript::OnFrame() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/Loader.h"
 #include "foundation/User.h"
+#include "foundation/extensions/TransformExtensions.h"
 #include "vehicles/Vehicles.h"
 #include "vehicles/records/VehicleData.h"
 
@@ -48,9 +49,7 @@ void BuildStack(const UserVehicles& aVehicle) {
         const Handle<SceneObject> container = Loader::LoadSceneObject(path);
         const int turn = random.Int(-700, 699);
         if (!container) continue;
-        container->SetParent(stack, SceneObject::Keep::LocalPose);
-        container->SetLocalPosition({});
-        container->SetLocalRotation(Quaternion::identity);
+        TransformExtensions::ResetToParent(container, stack);
         if (aVehicle.vehicleName == "Jester") container->SetLocalScale(Vector3{0.3f, 0.3f, 0.3f});
         container->SetLocalRotation(container->LocalRotation() *
                                     Quaternion::AngleAxis(90.0f, Vector3::right));

@@ -1,5 +1,6 @@
 #include "challenges/garage/GarageMarkerScript.h"
 
+#include "engine/render/DebugLines.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
@@ -48,6 +49,7 @@ void GarageMarkerScript::DeActivate() {
 }
 
 void GarageMarkerScript::OnFrame() {
+    DebugLines::WireSphere(Object().Position(), radius);
     const float distance = DistanceToCurrentVehicle(Object());
     if (state == States::InActive) {
         // Armed only once the vehicle, which starts inside it, has driven out.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Fields.h"
+#include "vehicles/Vehicles.h"
 
 // A kind's name is also the key of its status message.
 enum class PickUpTypes { None, Nitro, Cash, Repair, Ammo, Detonator, HiddenPackage, Horse };
@@ -12,9 +13,13 @@ ENUM_NAMES(PickUpTypes, None, Nitro, Cash, Repair, Ammo, Detonator, HiddenPackag
 struct PickUpData {
     std::string prefab = "None";
     PickUpTypes type = PickUpTypes::None;
-    float buildOffsetY = 1.3f;  // above the ground
+    Vehicles::Controller pickUpController = Vehicles::Controller::User;  // carried, not read
+    std::string sound = "None";                                          // carried, not read
+    float buildOffsetY = 1.3f;                                           // above the ground
     bool respawn = false;
     float respawnTime = 0.0f;  // seconds left
     float sourceRespawnTime = 0.0f;
-    FIELDS(PickUpData, prefab, type, buildOffsetY, respawn, respawnTime, sourceRespawnTime)
+    std::string effect = "None";  // carried, not read
+    FIELDS(PickUpData, prefab, type, pickUpController, sound, buildOffsetY, respawn, respawnTime,
+           sourceRespawnTime, effect)
 };

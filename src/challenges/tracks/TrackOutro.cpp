@@ -5,6 +5,7 @@
 
 #include "challenges/tracks/TrackData.h"
 #include "engine/base/Log.h"
+#include "foundation/Settings.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 #include "vehicles/cameras/CameraScript.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float nearFov = 43.0f;
 constexpr float fovSpan = 40.0f;
 constexpr float zoomDistance = 150.0f;
+constexpr float focusAperture = 0.3f;
 
 std::optional<int> NumberOf(std::string_view aText) {
     int value = 0;
@@ -78,6 +80,8 @@ void TrackOutro::UpdatePositions() {
     const float distance = (currentCameraObject->Position() - targetVehicle->Object().Position()).Length();
     if (const Handle<CameraScript> script = Cameras::activeCameraScript)
         script->lookAt.fov = nearFov - fovSpan * std::min(1.0f, distance / zoomDistance);
+    Cameras::SetDepthOfField(Settings::graphics.ImageEffect == GraphicsData::Levels::High);
+    Cameras::SetFocusDistance(distance, focusAperture);
 }
 
 void TrackOutro::OnFrame() {

@@ -66,6 +66,7 @@ void Tracks::Load(int aTrackNumber) {
     if (!initialized || !parentObject) Initialize();
     Managers::Reset();
     trackScript->StopAllRoutines();
+    trackScript->trackData = nullptr;
     currentTrackData = TrackData{};
     currentTrackData.trackNumber = aTrackNumber;
     currentTrackData.rootName = "Track" + std::to_string(aTrackNumber) + "_Prefab";
@@ -94,6 +95,7 @@ void Tracks::Build() {
         PickUps::BuildCustom();
     else
         PickUps::Build(track);
+    if (trackScript) trackScript->trackData = &track;
     Challenges::Build(track);
 }
 
@@ -104,7 +106,7 @@ void Tracks::BuildWayPoints(TrackData& aTrackData) {
     for (int id = 1; id <= maxWaypoints; ++id) {
         const Handle<SceneObject> marker = Scene::Find(WaypointName(id));
         if (!marker) break;
-        Handle<SceneObject> next = id < maxWaypoints ? Scene::Find(WaypointName(id + 1)) : nullptr;
+        Handle<SceneObject> next = Scene::Find(WaypointName(id + 1));
         if (!next) next = first;
 
         WaypointData waypoint;
