@@ -70,7 +70,6 @@ protected:
         data.key = data.vehicle = data.name = "Horse";
         data.settings.maxSpeed = 14.0f;
         data.settings.noWheels = true;
-        data.settings.Initialize();
         const Handle<SceneObject> object = StandInHorse();
         horse = object->Add<HorseScript>();
         SpawnData spawn;
