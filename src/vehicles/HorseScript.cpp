@@ -64,6 +64,7 @@ void HorseScript::SetupModel() {
         }
         sourceRotation = vehicle->LocalRotation();
     }
+    settings.Initialize();
     if (meshRenderer) MeasureBody(meshRenderer->WorldBounds());
     if (meshRenderer && renderer) meshRenderer->materials = renderer->materials;
     damageReferenceObject = Utils::FindChild(root, data.vehicle + "Smoke_Dummy");

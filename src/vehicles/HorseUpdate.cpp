@@ -24,6 +24,7 @@ constexpr Vector3 groundRayOffset{1.0f, 1.0f, 1.0f};
 
 void HorseScript::UpdateSpecific() {
     if (Game::state.paused) return;
+    deltaTime = Time::Delta();  // the stuck watch counts it down
     KeepCapsulesApart();
     CarryWeapons();
 

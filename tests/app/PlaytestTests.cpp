@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Fields.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
@@ -208,4 +210,22 @@ TEST(Playtest, AMonkeyFindsNoErrorInHalfAMinute) {
     EXPECT_TRUE(report.stuck.empty());
     EXPECT_GE(report.simSeconds, 30.0f);
     EXPECT_GE(report.pagesVisited, 2);  // the main menu and wherever the taps led
+}
+
+// The bus, the ten-wheeler and the horse are the hardest to keep on the road: long, heavy, or not on hover
+// rays at all. Driven by the game's own AI, unarmed, each goes round the first track twice, and none is put
+// back on the road more than once, as a whole ten-minute field is not more than once in five laps.
+TEST(Playtest, TheBusTheTenWheelerAndTheHorseLapTheFirstTrack) {
+    const Outcome run = Playtest(
+        "race --challenge 1 --vehicle Schoolbus --grid Mammoth,Horse --laps 9 --no-weapons --ai-driver "
+        "--seed 5 --seconds 120 --draw low --size 320x180");
+    const std::string line = LastLine(run.output);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const Json report = ParseJson(line);
+    ASSERT_EQ(report.at("lapsByCar").size(), 3u) << line;
+    for (const auto& [car, laps] : report.at("lapsByCar").items()) {
+        SCOPED_TRACE(car);
+        EXPECT_GE(laps.get<int>(), 2) << line;
+        EXPECT_LE(report.at("recoveriesByCar").at(car).get<int>(), 1) << line;
+    }
 }

@@ -1,8 +1,11 @@
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Compression.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Resources.h"
@@ -96,4 +99,23 @@ TEST_F(BakedContent, EverySceneFindsTheModelsAndMaterialsItNames) {
     }
     EXPECT_GT(renderers, 0);
     EXPECT_EQ(Resources::Missing(), std::vector<std::string>{});
+}
+
+// An icon is a picture of the whole vehicle on a clear ground, so a good part of its cell is covered. An
+// empty cell means the studio drew none of the model, as it would for a skinned one that it left out.
+TEST_F(BakedContent, EveryVehicleIconShowsItsVehicle) {
+    const std::filesystem::path sheet = ContentFolder() / "Textures/2D/VehicleIcons_Texture";
+    const Json sprites = ParseJson(ReadFile(sheet.string() + ".sheet")).at("sprites");
+    const Image picture = Image::FromPng(ReadFile(sheet.string() + ".png"));
+    ASSERT_TRUE(sprites.contains("Horse"));
+    for (const auto& [name, cell] : sprites.items()) {
+        const int x = cell.at("x"), y = cell.at("y"), width = cell.at("width"), height = cell.at("height");
+        int covered = 0;
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x; column < x + width; ++column)
+                covered += picture.At(column, row).a > 128 ? 1 : 0;
+        }
+        const float share = static_cast<float>(covered) / static_cast<float>(width * height);
+        EXPECT_GT(share, 0.05f) << name;  // the horse, all legs, covers an eighth
+    }
 }

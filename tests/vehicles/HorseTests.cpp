@@ -70,7 +70,6 @@ protected:
         data.key = data.vehicle = data.name = "Horse";
         data.settings.maxSpeed = 14.0f;
         data.settings.noWheels = true;
-        data.settings.Initialize();
         const Handle<SceneObject> object = StandInHorse();
         horse = object->Add<HorseScript>();
         SpawnData spawn;
@@ -167,4 +166,14 @@ TEST_F(HorseTest, IsRiddenFromTheTouchPadByItsOwnController) {
     EXPECT_FALSE(pad->light || pad->drift);
     RunFrames(5);
     EXPECT_EQ(horse->state, HorseScript::States::Airborne);
+}
+
+// An opponent's horse that stands still, held by a wall or another rider, is put back on the road as an AI
+// car would be, within a few checks of its stuck watch.
+TEST_F(HorseTest, AnOpponentThatStandsStillIsPutBackOnTheRoad) {
+    rider->type = Vehicles::Controller::AI;
+    rider->verAxis = 0.0f;
+    horse->race.enabled = true;  // as in a race under way
+    RunSeconds(3.0f);
+    EXPECT_GE(horse->recoveries, 1);
 }

@@ -44,7 +44,7 @@ int main(int aCount, char** anArguments) {
 
     RaceOptions race;
     int challenge = 0;
-    std::string daily, size, draw = "default", weapons;
+    std::string daily, size, draw = "default", weapons, grid;
     std::vector<std::string> shots;
     CLI::App* raceCommand =
         program.add_subcommand("race", "A bot drives the player's vehicle through one challenge");
@@ -69,6 +69,11 @@ int main(int aCount, char** anArguments) {
         ->check([](const std::string& aText) {
             return ParseShot(aText) ? std::string() : "expected SECONDS:FILE, not " + aText;
         });
+    raceCommand->add_option("--grid", grid, "Line up these opponents instead of the challenge's own")
+        ->option_text("KEY,...");
+    raceCommand->add_option("--laps", race.laps, "Make a race this many laps long")->option_text("N");
+    raceCommand->add_flag("--no-weapons", race.noWeapons, "Nobody is armed");
+    raceCommand->add_flag("--ai-driver", race.aiDriver, "The game's AI drives the player's car, not the bot");
     ScriptOptions script;
     std::string scriptSize, dataFolder;
     CLI::App* scriptCommand =
@@ -142,6 +147,7 @@ int main(int aCount, char** anArguments) {
             race.draws = draw != "none";
             for (const std::string& shot : shots) race.shots.push_back(*ParseShot(shot));
             if (!weapons.empty()) race.weapons = Split(weapons, ',');
+            if (!grid.empty()) race.grid = Split(grid, ',');
             return RunRace(race);
         }
         if (benchCommand->parsed()) return RunBench(bench);

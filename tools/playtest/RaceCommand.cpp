@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 
 #include "challenges/Challenges.h"
 #include "combat/effects/Effects.h"
@@ -18,6 +17,7 @@
 #include "foundation/profile/UserVehicles.h"
 #include "playtest/FinaleBot.h"
 #include "playtest/RaceBot.h"
+#include "playtest/RaceGrid.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
 #include "vehicles/VehicleScript.h"
@@ -80,28 +80,6 @@ std::string ResultOf(const ChallengeProgressData& aProgress) {
     return "Unfinished";
 }
 
-// How often each car was put back on the road for being stuck, overturned or fallen; a reset that the
-// player asked for is no recovery. The counts live on the cars, which keep them through their respawns.
-class RecoveryTally {
-public:
-    void Note() {
-        for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) {
-            if (!vehicle) continue;
-            int& count = byCar[vehicle->Object().Name()];
-            count = std::max(count, vehicle->recoveries);
-        }
-    }
-    int Total() const {
-        int total = 0;
-        for (const auto& [name, count] : byCar) total += count;
-        return total;
-    }
-    std::vector<std::pair<std::string, int>> ByCar() const { return {byCar.begin(), byCar.end()}; }
-
-private:
-    std::map<std::string, int> byCar;
-};
-
 // When the first explosion of the race went off, and the longest frame from then until its fire has
 // spread: the first of anything may cost more than the rest, and a player would see it as a stall.
 class FirstExplosion {
@@ -157,7 +135,9 @@ int RunRace(const RaceOptions& anOptions) {
     if (!anOptions.weapons.empty()) FitWeapons(anOptions.weapons);
     // There is no garage scene to choose from, so the challenge is started as the garage would start it.
     const Clock::time_point trackAsked = Clock::now();
-    Challenges::Create(ChosenChallenge(anOptions));
+    ChallengeData challenge = ChosenChallenge(anOptions);
+    ArrangeGrid(anOptions, challenge);
+    Challenges::Create(challenge);
     for (int frame = 0; frame < loadFrameLimit && !Challenges::currentTrackData; ++frame)
         session.Step(Session::frameTime);
     const double loadSeconds = Since(launched);
@@ -171,7 +151,7 @@ int RunRace(const RaceOptions& anOptions) {
     const bool finale = Challenges::currentChallengeData.IsFinale();
     FinaleBot finaleBot;
     const int moneyBefore = User::progress.money;
-    RecoveryTally recoveries;
+    CarTally tally;
     FirstExplosion firstExplosion;
     const Clock::time_point raceStart = Clock::now();
     double simSeconds = 0.0;
@@ -194,10 +174,10 @@ int RunRace(const RaceOptions& anOptions) {
             Graphics::SaveScreenshot(shots[nextShot++].file);
         if (finale)
             finaleBot.Drive();
-        else
+        else if (!anOptions.aiDriver)
             bot.Drive();
         session.Step(Session::frameTime);
-        recoveries.Note();
+        tally.Note();
         simSeconds += Session::frameTime;
         firstExplosion.Note(session.FrameMilliseconds(), simSeconds);
         ++frames;
@@ -224,8 +204,9 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("peakRssMiB", PeakResidentMiB());
     report.Add("vehicles", LiveVehicles());
     report.Add("takedowns", Challenges::currentChallengeProgressData.playersTakeDowns);
-    report.Add("recoveries", recoveries.Total());
-    report.Add("recoveriesByCar", recoveries.ByCar());
+    report.Add("recoveries", tally.Recoveries());
+    report.Add("recoveriesByCar", tally.RecoveriesByCar());
+    report.Add("lapsByCar", tally.LapsByCar());
     // The race record counts the start as the first lap.
     report.Add("laps", Vehicles::currentVehicle ? std::max(Vehicles::currentVehicle->race.lap - 1, 0) : 0);
     if (finale) {

@@ -23,6 +23,10 @@ struct RaceOptions {
         std::string file;
     };
     std::vector<Shot> shots;
+    std::vector<std::string> grid;  // the opponents' data keys, instead of the challenge's own
+    std::optional<int> laps;
+    bool noWeapons = false;
+    bool aiDriver = false;  // the game's own AI drives the player's car, not the bot
 };
 
 // Prints progress on standard error and the report as the last line of standard output. Returns the exit

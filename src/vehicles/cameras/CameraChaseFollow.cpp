@@ -32,6 +32,7 @@ void CameraScript::InitializeChaseFollow(bool reParse) {
     chase.cameraPoint = Anchor("Point");
     chase.cameraPoint->SetParent(chase.pivot.Get(), SceneObject::Keep::WorldPose);
     chase.pivot->SetPose(Vector3::zero, Quaternion::identity);
+    chase.rig = {};
 
     chase.sourceFov = chase.fov;
     chase.sourcePosition = chase.position;
@@ -62,7 +63,7 @@ void CameraScript::UpdateChaseFollow(bool anInstaSet) {
         targetCameraPoint->SetPose(point.Position(), point.Rotation());
     }
 
-    ChaseRig::PlaceCamera(Object(), point, Time::Delta());
+    ChaseRig::PlaceCamera(Object(), point, chase.rig, Time::Delta());
     if (cameraObject) {
         cameraObject->fieldOfView += (chase.fov - cameraObject->fieldOfView) * Clamp01(chase.intSpeed);
     }
@@ -103,7 +104,7 @@ void CameraScript::MovePivot(bool anInstaSet) {
     CameraSettingsChaseFollow& chase = chaseFollow;
     const ChaseRig::PivotMotion motion{chase.rotSpeed, chase.upDownLock, maxDistanceDelta};
     ChaseRig::MovePivot(*chase.pivot, *chase.target, ShakeOffset(cameraData->deltaTime, false), motion,
-                        Time::Delta(), anInstaSet);
+                        chase.rig, Time::Delta(), anInstaSet);
 }
 
 void CameraScript::ChaseFollowInstaSet() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/LayerMask.h"
 #include "foundation/Layers.h"
+#include "vehicles/cameras/ChaseRig.h"
 
 class CarScript;
 class Renderer;
@@ -125,6 +126,7 @@ struct CameraSettingsChaseFollow {
     Handle<CarScript> targetCarScript;
     Handle<SceneObject> pivot;
     Handle<SceneObject> cameraPoint;
+    ChaseRig::Memory rig;
     CameraSettingsChaseFollowRace raceViewData;
 };
 

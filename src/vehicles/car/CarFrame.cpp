@@ -157,7 +157,8 @@ void CarScript::UpdateSystems() {
 
 void CarScript::Recover(RelocateTypes aRelocateType, std::string_view aReason) {
     ++recoveries;
-    Log::Info("[CarScript] {} put back on the road: {}", Object().Name(), aReason);
+    Log::Info("[CarScript] {} put back on the road after waypoint {} of lap {}: {}", Object().Name(),
+              race.waypoint, race.lap, aReason);
     Relocate(aRelocateType);
 }
 

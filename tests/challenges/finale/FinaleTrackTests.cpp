@@ -4,12 +4,14 @@
 #include "challenges/finale/FinaleProps.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Enums.h"
+#include "engine/physics/CharacterMotor.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/finale/FinalePages.h"
+#include "vehicles/HorseScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -37,6 +39,12 @@ protected:
     void RunSeconds(float aSeconds) { RunFrames(static_cast<int>(aSeconds / frameTime + 0.5f)); }
     // Sets the car down at a point of the crawler's space, facing -z, and lets it settle.
     void PutCarAt(Vector3 aLocal) {
+        // On the automatic throttle the horse gallops at once, where a car barely rolls while it settles; it
+        // is held still so that the place under it is the one that was chosen.
+        if (auto* horse = dynamic_cast<HorseScript*>(&Car())) {
+            horse->FreezeVehicle(true);
+            horse->motor->velocity = Vector3::zero;
+        }
         Car().Object().SetPosition(Script().set.crawler->TransformPoint(aLocal));
         Car().Object().SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
         RunSeconds(0.5f);

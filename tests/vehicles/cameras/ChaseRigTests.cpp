@@ -29,12 +29,13 @@ class ChaseCamera final : public Behaviour {
 public:
     Handle<SceneObject> target, pivot, point;
     ChaseRig::PivotMotion motion{0.15f, false, 5.0f};
+    ChaseRig::Memory memory;
 
 private:
     int Order() const override { return HookOrder::cameras; }
     void OnLateFrame() override {
-        ChaseRig::MovePivot(*pivot, *target, Vector3::zero, motion, Time::Delta(), false);
-        ChaseRig::PlaceCamera(Object(), *point, Time::Delta());
+        ChaseRig::MovePivot(*pivot, *target, Vector3::zero, motion, memory, Time::Delta(), false);
+        ChaseRig::PlaceCamera(Object(), *point, memory, Time::Delta());
     }
 };
 
@@ -126,18 +127,57 @@ TEST_F(ChaseRigTest, HoldsTheCarStillOnScreenAtEveryFrameRate) {
     }
 }
 
+// A real window does not deliver frames evenly: the pacer oversleeps, a frame draws slowly, the next one
+// catches up. The picture must not shake with the frame lengths, and the car must sit in the same place on
+// the screen at any rate, since the smoothing is in seconds rather than in frames.
+TEST_F(ChaseRigTest, HoldsTheCarStillOnScreenWhenFramesComeUnevenly) {
+    const float unevenness[] = {1.0f, 0.7f, 1.3f, 1.0f, 1.8f, 0.4f, 0.9f, 1.1f};  // of the rate's frame
+    float steadyAcross = NAN;  // where the car sits at 60 frames a second, in degrees
+    for (const float framesPerSecond : {60.0f, 30.0f, 144.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        const Rig rig = MakeRig();
+        const float frame = 1.0f / framesPerSecond;
+        RunFrames(static_cast<int>(3.0f * framesPerSecond), frame);
+
+        float worstStep = 0.0f;
+        float across = 0.0f;
+        Sighting previous = Sight(rig);
+        const int frames = static_cast<int>(4.0f * framesPerSecond);
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1, frame * unevenness[i % std::size(unevenness)]);
+            const Sighting sighting = Sight(rig);
+            worstStep =
+                std::max(worstStep, std::hypot(sighting.across - previous.across, sighting.up - previous.up));
+            across += sighting.across / static_cast<float>(frames);
+            previous = sighting;
+        }
+        if (std::isnan(steadyAcross)) steadyAcross = across;
+        const int rate = static_cast<int>(framesPerSecond);
+        RecordProperty(fmt::format("unevenWorstStepDegreesAt{}", rate), fmt::format("{:.4f}", worstStep));
+        RecordProperty(fmt::format("acrossDegreesAt{}", rate), fmt::format("{:.3f}", across));
+        // A twentieth of a degree is well under a pixel at 720 lines; a frame's travel round this bend
+        // swings the heading by two degrees at 30 frames a second.
+        EXPECT_LT(worstStep, 0.05f);
+        EXPECT_NEAR(across, steadyAcross, 0.1f);
+        rig.chase->pivot->DestroyNow();
+        rig.car->DestroyNow();
+        rig.camera->DestroyNow();
+    }
+}
+
 TEST_F(ChaseRigTest, CoversFiveUnitsAFrameAndSnapsAtOnce) {
     const Handle<SceneObject> target = SceneObject::Create("Car");
     target->SetPose({0.0f, 0.0f, 12.0f}, Quaternion::Euler(0.0f, 90.0f, 0.0f));
     const Handle<SceneObject> pivot = SceneObject::Create("Pivot");
     const ChaseRig::PivotMotion motion{0.15f, true, 5.0f};
+    ChaseRig::Memory memory;
     const float expected[] = {5.0f, 10.0f, 12.0f};
     for (const float z : expected) {
-        ChaseRig::MovePivot(*pivot, *target, Vector3::zero, motion, frameTime, false);
+        ChaseRig::MovePivot(*pivot, *target, Vector3::zero, motion, memory, frameTime, false);
         EXPECT_TRUE(Near(pivot->Position(), {0.0f, 0.0f, z}));
     }
     pivot->SetPose(Vector3::zero, Quaternion::identity);
-    ChaseRig::MovePivot(*pivot, *target, Vector3::zero, motion, frameTime, true);
+    ChaseRig::MovePivot(*pivot, *target, Vector3::zero, motion, memory, frameTime, true);
     EXPECT_TRUE(Near(pivot->Position(), target->Position()));
     EXPECT_NEAR(pivot->EulerAngles().y, 90.0f, 1e-3f);
 }
@@ -159,7 +199,9 @@ TEST_F(ChaseRigTest, KeepsItsPitchOnClimbsAndWhenTheCarIsUpsideDown) {
         target->SetEulerAngles(c.carAngles);
         const Handle<SceneObject> pivot = SceneObject::Create("Pivot");
         pivot->SetEulerAngles({5.0f, 0.0f, 0.0f});
-        ChaseRig::MovePivot(*pivot, *target, Vector3::zero, {1.0f, c.upDownLock, 5.0f}, frameTime, true);
+        ChaseRig::Memory memory;
+        ChaseRig::MovePivot(*pivot, *target, Vector3::zero, {1.0f, c.upDownLock, 5.0f}, memory, frameTime,
+                            true);
         EXPECT_NEAR(pivot->EulerAngles().x, c.pitch, 1e-2f);
         EXPECT_NEAR(pivot->EulerAngles().y, c.yaw, 1e-2f);
     }

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneFile.h"
 
 namespace bake {
@@ -20,15 +21,28 @@ constexpr int framingRounds = 6;
 constexpr float farthestScenery = 13000.0f;
 
 bool IsVisibleComponent(const Json& aComponent) {
-    static const std::set<std::string> classes = {"MeshRenderer", "Light", "Environment"};
+    static const std::set<std::string> classes = {"MeshRenderer", "SkinnedMeshRenderer", "Light",
+                                                  "Environment"};
     return classes.contains(aComponent.value("class", ""));
 }
 
+// What will be drawn: a model may carry a switched-off mesh that lends the game its bounds.
 std::vector<Vector3> WorldPoints(const SceneObject& aModel) {
     std::vector<Vector3> points;
     for (const Handle<MeshRenderer>& renderer : aModel.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled()) continue;
         for (Vector3 point : renderer->mesh->positions)
             points.push_back(renderer->Object().TransformPoint(point));
+    }
+    // Bones bend a skinned mesh, so only the box around its pose is known.
+    for (const Handle<SkinnedMeshRenderer>& renderer : aModel.GetAllInChildren<SkinnedMeshRenderer>()) {
+        if (!renderer->IsEnabled() || renderer->IsEmpty()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 toward{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                 corner & 4 ? 1.0f : -1.0f};
+            points.push_back(bounds.center + Scale(bounds.extents, toward));
+        }
     }
     return points;
 }
@@ -41,8 +55,10 @@ Studio::Studio(Job& aJob) : job(aJob) {
     camera = SceneObject::Create("Camera")->Add<Camera>();
 }
 
-Image Studio::Icon(const std::string& anAddress, const IconShot& aShot) {
+Image Studio::Icon(const std::string& anAddress, const IconShot& aShot,
+                   const std::function<void(SceneObject&)>& aStandUp) {
     const Handle<SceneObject> model = Place(anAddress);
+    if (aStandUp) aStandUp(*model);
     const Handle<Light> sun = SceneObject::Create("Sun", model)->Add<Light>();
     sun->type = Light::Type::Directional;
     sun->color = {1.0f, 0.96f, 0.88f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,10 @@ class Studio {
 public:
     explicit Studio(Job& aJob);
 
-    // The model fills the picture, on a transparent ground.
-    Image Icon(const std::string& anAddress, const IconShot& aShot);
+    // The model fills the picture, on a transparent ground. `aStandUp` may pose the placed model as the
+    // game's set-up would before it is framed.
+    Image Icon(const std::string& anAddress, const IconShot& aShot,
+               const std::function<void(SceneObject&)>& aStandUp = {});
 
     // Puts a scene file on the stage for Picture; the caller may look through it and destroy it.
     Handle<SceneObject> Place(const std::string& anAddress);

@@ -33,7 +33,7 @@ VehicleRecipe Checked(VehicleRecipe aRecipe) {
 void PrepareRigForSetUp(ModelNode& aRig) {
     for (ModelNode& bone : aRig.children) bone.position += aRig.position;
     aRig.position = Vector3::zero;
-    aRig.rotation.x = -90.0f;
+    aRig.rotation.x = -VehicleBaker::rigSetUpTurn;
 }
 
 int CountNamed(const std::vector<ModelNode>& aNodes, const std::string& aPrefix) {

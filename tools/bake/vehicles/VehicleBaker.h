@@ -21,6 +21,10 @@ public:
         return "Prefabs/Vehicles/Cars/" + aName + "_Prefab";
     }
 
+    // An animal's rig is baked lying a quarter turn about x back, because the game's set-up turns it
+    // upright by this much.
+    static constexpr float rigSetUpTurn = 90.0f;
+
 private:
     ModelNode BuildRoot() const;
     ModelNode BuildBody() const;

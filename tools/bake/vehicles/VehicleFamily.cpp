@@ -6,6 +6,8 @@
 #include "bake/sprites/SheetWriter.h"
 #include "bake/studio/Studio.h"
 #include "bake/vehicles/VehicleBaker.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 
 namespace bake {
 namespace {
@@ -31,13 +33,19 @@ void BakePaintTable(Job& aJob) {
     aJob.Write("Data/VehiclesColorData.json", Json{{"vehicles", rows}}.dump());
 }
 
+// As the game stands an animal's rig upright at set-up, so does its picture.
+void StandRigsUp(SceneObject& aModel) {
+    for (const Handle<SkinnedMeshRenderer>& skin : aModel.GetAllInChildren<SkinnedMeshRenderer>())
+        skin->Object().TurnBy({VehicleBaker::rigSetUpTurn, 0.0f, 0.0f});
+}
+
 void BakeIcons(Job& aJob) {
     constexpr IconShot shot{.width = 384, .height = 240, .yaw = 48.0f, .pitch = 15.0f};
     Studio studio(aJob);
     std::vector<SheetSprite> icons;
     for (const std::string& file : aJob.ListBaked(rowFolder, ".json")) {
         const std::string name = Files::Stem(file);
-        icons.push_back({name, studio.Icon(VehicleBaker::ModelAddress(name), shot)});
+        icons.push_back({name, studio.Icon(VehicleBaker::ModelAddress(name), shot, StandRigsUp)});
     }
     WriteSheet(aJob, "Textures/2D/VehicleIcons_Texture", icons);
 }
