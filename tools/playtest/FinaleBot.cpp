@@ -45,7 +45,7 @@ constexpr float linedUp = 0.25f;  // the sideways share of the way to the aim
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr float stuckSpeed = 1.5f;
 constexpr float stuckAfter = 1.5f;
-constexpr float reverseFor = 1.2f;
+constexpr float reverseFor = 1.6f;
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -95,6 +95,7 @@ float FinaleBot::SteerToward(Vector3 aim, float aStopAt) {
     const Vector3 toAim = Flat(aim - car.Position());
     const float side = Dot(toAim, Flat(car.Rotation() * Vector3::right));
     const float ahead = Dot(toAim, Flat(car.Forward()));
+    aimSide = side;
     Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
     Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
     const bool tooNear = aStopAt > 0.0f && FlatDistance(car.Position(), aim) < aStopAt;
@@ -263,8 +264,10 @@ bool FinaleBot::Unstick() {
     if (reverseSeconds <= 0.0f) return false;
     reverseSeconds -= frameSeconds;
     Set(Key::Down, true, brake);
-    Set(Key::Left, true, left);
-    Set(Key::Right, false, right);
+    // Backing up, the tail goes the way the wheels are turned: turn them away from the aim so that the nose
+    // swings towards it.
+    Set(Key::Left, aimSide >= 0.0f, left);
+    Set(Key::Right, aimSide < 0.0f, right);
     Shoot(false);
     return true;
 }

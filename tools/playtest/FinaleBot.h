@@ -58,7 +58,8 @@ private:
     float resultsSeconds = 0.0f;
     float stuckSeconds = 0.0f;
     float reverseSeconds = 0.0f;
-    bool pulse = false;  // braking in alternate frames
+    bool pulse = false;    // braking in alternate frames
+    float aimSide = 0.0f;  // where the last aim lay: right of the nose when positive
     enum class DronePhase { Chase, Back, Wait };
     DronePhase dronePhase = DronePhase::Chase;
     bool done = false;
