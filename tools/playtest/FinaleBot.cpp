@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "challenges/Challenges.h"
+#include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "engine/base/Enums.h"
 #include "engine/input/Input.h"
@@ -29,10 +30,22 @@ constexpr float grinderBack = 42.0f;
 constexpr float grinderFront = -82.0f;
 constexpr float droneCosine = 0.9f;
 constexpr float droneRange = 58.0f;  // a drone moves, so the bot fires from as far as the guns reach
+// The right lane of the drone arena, in crawler space: the bot's line beside the drones', where it stops
+// short of the end wall, and its head, where it waits for the pack.
+constexpr float laneX = 8.0f;
+constexpr float laneEnd = -78.0f;
+constexpr float laneHead = 30.0f;
+constexpr float packReach = 30.0f;
+constexpr float quarryRange = 70.0f;
+constexpr float reverseDeadZone = 0.12f;
+constexpr float holdSpeed = 0.3f;
+constexpr float deckSpeed = 16.0f;  // units a second, inside the crawler and on its top deck
+constexpr float jumpSpeed = 32.0f;
+constexpr float linedUp = 0.25f;  // the sideways share of the way to the aim
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr float stuckSpeed = 1.5f;
 constexpr float stuckAfter = 1.5f;
-constexpr float reverseFor = 1.2f;
+constexpr float reverseFor = 1.6f;
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
@@ -45,13 +58,15 @@ float FlatDistance(Vector3 aFrom, Vector3 aTo) {
     return std::sqrt(x * x + z * z);
 }
 
-// The paths of the crawler's decks, in crawler space: up the hatch and through doors 1 and 2; from the arena
-// through door 3, round the vestibule, through door 4 and up the ramp; across the top deck to the marker;
-// along the deck to the kicker.
-const std::vector<Vector3> boardingPath{{0, 0, 250}, {0, 6, 196}, {0, 6, 150}, {0, 6, 112}, {0, 6, 90}};
-const std::vector<Vector3> climbingPath{{3.5, 6, -60}, {0, 6, -118},  {0, 6, -150},
-                                        {10, 6, -178}, {29, 6, -170}, {29, 6, -150},
-                                        {29, 6, -120}, {29, 30, -40}, {29, 30, -20}};
+// The paths of the crawler's decks, in crawler space: from well behind the machine, square to the hatch so as
+// never to slip under its sides, up the hatch and through doors 1 and 2; from the arena through door 3, round
+// the vestibule in a turn as wide as it allows, through door 4 and up the ramp; across the top deck to the
+// marker; along the deck to the kicker.
+const std::vector<Vector3> boardingPath{{0, 0, 290}, {0, 0, 250}, {0, 6, 196},
+                                        {0, 6, 150}, {0, 6, 112}, {0, 6, 90}};
+const std::vector<Vector3> climbingPath{{3.5, 6, -60},  {0, 6, -118},  {0, 6, -150},  {-16, 6, -165},
+                                        {-12, 6, -185}, {4, 6, -194},  {20, 6, -188}, {29, 6, -172},
+                                        {29, 6, -150},  {29, 6, -120}, {29, 30, -40}, {29, 30, -20}};
 const std::vector<Vector3> markerPath{{29, 30, -10}, {14, 30, 20}, {0, 30, 40}};
 const std::vector<Vector3> jumpPath{{24, 30, 60}, {24, 30, -60}, {24, 30, -150}, {24, 31, -205}};
 
@@ -72,17 +87,24 @@ void FinaleBot::Release() {
 }
 
 void FinaleBot::SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt) {
+    SteerToward(aFrame.TransformPoint(aLocal), aStopAt);
+}
+
+float FinaleBot::SteerToward(Vector3 aim, float aStopAt) {
     const SceneObject& car = Vehicles::currentVehicle->Object();
-    const Vector3 aim = aFrame.TransformPoint(aLocal);
     const Vector3 toAim = Flat(aim - car.Position());
     const float side = Dot(toAim, Flat(car.Rotation() * Vector3::right));
     const float ahead = Dot(toAim, Flat(car.Forward()));
+    aimSide = side;
     Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
     Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
     const bool tooNear = aStopAt > 0.0f && FlatDistance(car.Position(), aim) < aStopAt;
-    // Brakes only with speed to lose: a car that stands cannot turn.
+    // Brakes only with speed to lose: a car that stands cannot turn. Braking also locks the steering, so into
+    // a sharp turn it brakes in every other frame and steers in between.
     const bool fast = Speed() > brakeAbove;
-    Set(Key::Down, fast && (ahead < sharpTurn || tooNear), brake);
+    pulse = !pulse;
+    Set(Key::Down, fast && (tooNear || (ahead < sharpTurn && pulse)), brake);
+    return ahead < 0.0f ? 1.0f : std::abs(side);
 }
 
 float FinaleBot::Speed() const {
@@ -95,11 +117,15 @@ void FinaleBot::Shoot(bool aState) {
     Set(Key::E, aState, secondary);
 }
 
-void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath) {
+void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath, float aTopSpeed) {
     const Vector3 at = Vehicles::currentVehicle->Object().Position();
     while (pathStep + 1 < aPath.size() && FlatDistance(at, aFrame.TransformPoint(aPath[pathStep])) < reached)
         ++pathStep;
-    SteerTo(aFrame, aPath[std::min(pathStep, aPath.size() - 1)]);
+    const float offLine =
+        SteerToward(aFrame.TransformPoint(aPath[std::min(pathStep, aPath.size() - 1)]), 0.0f);
+    // Through the decks' doors and round their corners no faster than the turns allow; the brake locks the
+    // steering, so off the line it brakes only in every other frame.
+    if (Speed() > aTopSpeed) Set(Key::Down, offLine < linedUp || pulse, brake);
     Shoot(false);
 }
 
@@ -113,10 +139,11 @@ void FinaleBot::ChaseGenerators() {
         const SceneObject& car = Vehicles::currentVehicle->Object();
         const float distance = FlatDistance(car.Position(), generator->Position());
         // Line up well behind it, then close in with the guns on it; hang back rather than ram the machine.
-        SteerTo(crawler, {local.x, 0.0f, local.z + (distance > 60.0f ? 40.0f : 0.0f)}, 0.0f);
+        const float offLine = SteerToward(
+            crawler.TransformPoint({local.x, 0.0f, local.z + (distance > 60.0f ? 40.0f : 0.0f)}), 0.0f);
         const Vector3 toTarget = Flat(generator->Position() - car.Position());
         Shoot(Dot(toTarget, Flat(car.Forward())) > fireCosine && distance < gunRange);
-        if (distance < 28.0f) Set(Key::Down, true, brake);
+        if (distance < 28.0f && offLine < linedUp) Set(Key::Down, true, brake);
         return;
     }
     Shoot(false);
@@ -134,43 +161,94 @@ void FinaleBot::FightBoss() {
     // Once in place, turn on the spot to face the core.
     if (FlatDistance(car.Position(), top.TransformPoint({core.x, 30.0f, core.z - 36.0f})) < 8.0f)
         SteerTo(top, core, 100.0f);
-    Shoot(facing);
+    // The core takes hits only while the turret bares it; rounds spent on its shield are gone for good.
+    const Handle<BossTurretScript> boss =
+        finale.set.bossTurret ? finale.set.bossTurret->Get<BossTurretScript>() : Handle<BossTurretScript>{};
+    Shoot(facing && boss && boss->state == BossTurretScript::States::Exposed);
 }
 
 void FinaleBot::RaceDrones() {
     const SceneObject& car = Vehicles::currentVehicle->Object();
     const SceneObject& crawler = *Challenge37Script::instance->set.crawler;
+    const Vector3 self = crawler.InverseTransformPoint(car.Position());
+    // The nearest drone ahead, in the guns' cone, never across the grinder between the lanes.
     Handle<VehicleScript> target;
-    float best = INFINITY;
+    float best = droneRange;
     for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
         if (!drone || drone->Destroyed() || !drone->Object().IsActive()) continue;
+        const Vector3 toDrone = drone->Object().Position() - car.Position();
         const float distance = FlatDistance(drone->Object().Position(), car.Position());
-        if (distance < best) {
-            best = distance;
-            target = drone;
+        if (distance >= best || Dot(Flat(toDrone), Flat(car.Forward())) < droneCosine) continue;
+        const Vector3 local = crawler.InverseTransformPoint(drone->Object().Position());
+        const bool sameSide = (local.x > grinderX) == (self.x > grinderX);
+        const bool pastGrinder =
+            local.z > grinderBack || local.z < grinderFront || self.z > grinderBack || self.z < grinderFront;
+        if (!sameSide && !pastGrinder) continue;
+        best = distance;
+        target = drone;
+    }
+    Shoot(static_cast<bool>(target));
+    // The drones lap faster than a car can turn round the grinder's ends. So it runs down the right lane on
+    // the pack's tail, guns on it, stops short of the end wall, backs up the lane again beside their line and
+    // waits at its head for the pack to come round once more.
+    switch (dronePhase) {
+        case DronePhase::Chase: {
+            if (self.z > laneEnd) {
+                // On the tail of the nearest drone down the lane, or down the lane itself.
+                Handle<VehicleScript> quarry;
+                float nearest = quarryRange;
+                for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
+                    if (!drone || drone->Destroyed()) continue;
+                    const Vector3 local = crawler.InverseTransformPoint(drone->Object().Position());
+                    const float distance = FlatDistance(local, self);
+                    if (local.x > grinderX && local.z < self.z && local.z > laneEnd && distance < nearest) {
+                        nearest = distance;
+                        quarry = drone;
+                    }
+                }
+                if (quarry)
+                    SteerToward(quarry->Object().Position(), 0.0f);
+                else
+                    SteerTo(crawler, {laneX, 6.0f, laneEnd - 100.0f});
+                Set(Key::Down, false, brake);
+                return;
+            }
+            // Lined up along the lane, so the brake costs no steering.
+            Set(Key::Left, false, left);
+            Set(Key::Right, false, right);
+            Set(Key::Down, ForwardSpeed() > holdSpeed, brake);
+            if (ForwardSpeed() <= holdSpeed) dronePhase = DronePhase::Back;
+            return;
         }
+        case DronePhase::Back: {
+            // Backing up, the tail goes the way the wheels are turned.
+            const Vector3 toHead =
+                Flat(crawler.TransformPoint({laneX, 6.0f, laneHead + 40.0f}) - car.Position());
+            const float side = Dot(toHead, Flat(car.Rotation() * Vector3::right));
+            Set(Key::Right, side > reverseDeadZone, right);
+            Set(Key::Left, side < -reverseDeadZone, left);
+            Set(Key::Down, true, brake);
+            if (self.z > laneHead) dronePhase = DronePhase::Wait;
+            return;
+        }
+        case DronePhase::Wait:
+            // The throttle is always open: the brake holds the car, and backs it up once it stands.
+            Set(Key::Left, false, left);
+            Set(Key::Right, false, right);
+            Set(Key::Down, ForwardSpeed() > holdSpeed, brake);
+            for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
+                if (!drone || drone->Destroyed()) continue;
+                const Vector3 local = crawler.InverseTransformPoint(drone->Object().Position());
+                if (local.x > grinderX && local.z < self.z && local.z > self.z - packReach)
+                    dronePhase = DronePhase::Chase;
+            }
+            return;
     }
-    if (!target) {
-        Shoot(false);
-        return;
-    }
-    // Hunt the nearest drone down its lane, never across the grinder between the lanes.
-    const Vector3 drone = crawler.InverseTransformPoint(target->Object().Position());
-    const Vector3 self = crawler.InverseTransformPoint(car.Position());
-    const bool sameSide = (drone.x > grinderX) == (self.x > grinderX);
-    const bool pastGrinder =
-        drone.z > grinderBack || drone.z < grinderFront || self.z > grinderBack || self.z < grinderFront;
-    if (sameSide || pastGrinder) {
-        SteerTo(crawler, drone, 12.0f);
-    } else {
-        // Round the nearer end of the grinder first.
-        const float endZ = std::abs(self.z - grinderBack) < std::abs(self.z - grinderFront)
-                               ? grinderBack + 14.0f
-                               : grinderFront - 14.0f;
-        SteerTo(crawler, {self.x, 6.0f, endZ});
-    }
-    const Vector3 toDrone = Flat(target->Object().Position() - car.Position());
-    Shoot(best < droneRange && Dot(toDrone, Flat(car.Forward())) > droneCosine);
+}
+
+float FinaleBot::ForwardSpeed() const {
+    const Handle<RigidBody>& body = Vehicles::currentVehicle->rigidBody;
+    return body ? Dot(body->Velocity(), Vehicles::currentVehicle->Object().Forward()) : 0.0f;
 }
 
 bool FinaleBot::Unstick() {
@@ -186,8 +264,10 @@ bool FinaleBot::Unstick() {
     if (reverseSeconds <= 0.0f) return false;
     reverseSeconds -= frameSeconds;
     Set(Key::Down, true, brake);
-    Set(Key::Left, true, left);
-    Set(Key::Right, false, right);
+    // Backing up, the tail goes the way the wheels are turned: turn them away from the aim so that the nose
+    // swings towards it.
+    Set(Key::Left, aimSide >= 0.0f, left);
+    Set(Key::Right, aimSide < 0.0f, right);
     Shoot(false);
     return true;
 }
@@ -204,6 +284,12 @@ void FinaleBot::NoteState() {
         states.emplace_back(EnumName(Challenge37Script::instance->state));
         lastState = now;
         pathStep = 0;
+        dronePhase = DronePhase::Chase;
+    }
+    // What the results page shows as paid, read while it is up: the garage starts a new record.
+    if (Challenge37Script::instance->state == States::Results) {
+        const ChallengeResultsData& results = Challenges::currentChallengeResultsData;
+        paid = results.bonusMoney + results.prizeMoney + results.prestigeMoney;
     }
     const bool alive = Vehicles::currentVehicle && !Vehicles::currentVehicle->Destroyed();
     if (wasAlive && !alive) ++deaths;
@@ -223,19 +309,19 @@ void FinaleBot::Drive() {
     NoteState();
     const Challenge37Script& finale = *Challenge37Script::instance;
     const SceneObject& crawler = *finale.set.crawler;
+    // Lying in wait for the drones is standing on purpose.
     const bool driving = finale.state == States::DestroyGenerator || finale.state == States::Transition1 ||
-                         finale.state == States::DestroyDrones || finale.state == States::Transition2 ||
-                         finale.state == States::PostLaunch || finale.state == States::DestroyBrelkOverlord ||
-                         finale.state == States::Jump;
+                         finale.state == States::Transition2 || finale.state == States::PostLaunch ||
+                         finale.state == States::DestroyBrelkOverlord || finale.state == States::Jump;
     if (driving && Unstick()) return;
     switch (finale.state) {
         case States::DestroyGenerator: ChaseGenerators(); break;
-        case States::Transition1: FollowPath(crawler, boardingPath); break;
+        case States::Transition1: FollowPath(crawler, boardingPath, INFINITY); break;
         case States::DestroyDrones: RaceDrones(); break;
-        case States::Transition2: FollowPath(crawler, climbingPath); break;
-        case States::PostLaunch: FollowPath(*finale.set.crawlerTop, markerPath); break;
+        case States::Transition2: FollowPath(crawler, climbingPath, deckSpeed); break;
+        case States::PostLaunch: FollowPath(*finale.set.crawlerTop, markerPath, deckSpeed); break;
         case States::DestroyBrelkOverlord: FightBoss(); break;
-        case States::Jump: FollowPath(*finale.set.crawlerTop, jumpPath); break;
+        case States::Jump: FollowPath(*finale.set.crawlerTop, jumpPath, jumpSpeed); break;
         case States::Results: LeaveResults(); break;
         default:
             Set(Key::Left, false, left);

@@ -27,14 +27,21 @@ public:
     // The finale's states, by name, in the order in which they came.
     const std::vector<std::string>& States() const { return states; }
     int Deaths() const { return deaths; }
+    // The money that the results page says the run earned.
+    int Paid() const { return paid; }
 
 private:
     void Set(Key aKey, bool aDown, bool& aHeld);
     // Steers for a point of the crawler's space; brakes for sharp turns and when nearer than `aStopAt`.
     void SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt = 0.0f);
-    // Follows a path of the crawler's space, point by point, from the first one still ahead.
-    void FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath);
+    // Returns how far off the car's heading the point lies: 0 dead ahead, 1 abeam or behind.
+    float SteerToward(Vector3 aPoint, float aStopAt);
+    // Follows a path of the crawler's space, point by point, from the first one still ahead, at no more than
+    // the given speed.
+    void FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath, float aTopSpeed);
     float Speed() const;
+    // Along the car's nose; negative while it backs up.
+    float ForwardSpeed() const;
     // Both guns, as long as the target stays in the sights.
     void Shoot(bool aState);
     void ChaseGenerators();
@@ -51,8 +58,13 @@ private:
     float resultsSeconds = 0.0f;
     float stuckSeconds = 0.0f;
     float reverseSeconds = 0.0f;
+    bool pulse = false;    // braking in alternate frames
+    float aimSide = 0.0f;  // where the last aim lay: right of the nose when positive
+    enum class DronePhase { Chase, Back, Wait };
+    DronePhase dronePhase = DronePhase::Chase;
     bool done = false;
     bool wasAlive = true;
     int deaths = 0;
+    int paid = 0;
     std::vector<std::string> states;
 };

@@ -214,6 +214,7 @@ int RunRace(const RaceOptions& anOptions) {
         report.Add("finaleDeaths", finaleBot.Deaths());
         report.Add("backInGarage", finaleBot.Done() ? 1 : 0);
         report.Add("moneyGained", User::progress.money - moneyBefore);
+        report.Add("moneyPaid", finaleBot.Paid());
     }
     report.Add("errors", session.Errors());
     report.Add("stateHash", fmt::format("{:016x}", Scene::StateHash()));

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "challenges/Challenges.h"
+#include "challenges/finale/Challenge37Script.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -10,6 +11,7 @@
 #include "foundation/Game.h"
 #include "foundation/Settings.h"
 #include "vehicles/CarScript.h"
+#include "vehicles/Vehicles.h"
 #include "vehicles/cameras/CameraData.h"
 #include "vehicles/cameras/CameraScript.h"
 #include "vehicles/cameras/Cameras.h"
@@ -159,6 +161,13 @@ void CarScript::Recover(RelocateTypes aRelocateType, std::string_view aReason) {
     ++recoveries;
     Log::Info("[CarScript] {} put back on the road after waypoint {} of lap {}: {}", Object().Name(),
               race.waypoint, race.lap, aReason);
+    // The finale's driving line is the drones' loop inside the crawler: a player who fell off the street or a
+    // deck belongs at the stage's reset point, not in the arena or wherever the line's last record left it.
+    if (Challenges::currentChallengeData.challengeType == ChallengeTypes::Credits &&
+        Challenge37Script::instance && Vehicles::currentVehicle.Get() == this) {
+        Challenge37Script::instance->ResetVehicle();
+        return;
+    }
     Relocate(aRelocateType);
 }
 

@@ -116,6 +116,26 @@ TEST_F(FinaleTrackTest, AWreckedCarComesBackAtTheStagesResetPoint) {
     EXPECT_FLOAT_EQ(Car().data.health, Car().data.maxHealth);
 }
 
+// A car that drops through the street is put back at the stage's reset point behind the machine; the
+// driving line of this track is the drones' loop inside it, which would put the car past the hatch or
+// wherever its stale record pointed.
+TEST_F(FinaleTrackTest, ACarThatFallsThroughTheStreetComesBackAtTheStagesResetPoint) {
+    Start();
+    Script().SetState(States::DestroyGenerator);
+    RunSeconds(0.5f);
+    Car().Object().SetPosition(Script().set.crawler->TransformPoint({0.0f, -60.0f, 280.0f}));
+    int frames = 0;
+    while (frames < 120 && Script().set.crawler->InverseTransformPoint(Car().Object().Position()).y < -5.0f) {
+        RunFrames(1);
+        ++frames;
+    }
+    const Handle<SceneObject> point = Scene::Find("DestroyGeneratorsReset_Dummy");
+    ASSERT_TRUE(point);
+    const Vector3 off = Car().Object().Position() - point->Position();
+    EXPECT_LT(off.WithY(0.0f).Length(), 6.0f);
+    EXPECT_EQ(Script().state, States::DestroyGenerator);
+}
+
 TEST_F(FinaleTrackTest, BoardsInACar) {
     Start();
     BoardAndLeave();
@@ -150,6 +170,35 @@ TEST_F(FinaleTrackTest, ARetryInMidFightStartsTheFinaleAfresh) {
     EXPECT_EQ(Script().state, States::PreCredits);
     EXPECT_FALSE(Script().bossActive);
     EXPECT_FLOAT_EQ(Script().set.crawler->LocalPosition().z, -2400.0f);
+}
+
+// Lost in the drone fight, left for the garage and played again, the finale starts from its beginning: no
+// drone, fight or payment is carried over from the first run.
+TEST_F(FinaleTrackTest, PlayedAgainAfterADefeatItStartsAfresh) {
+    Start();
+    const int money = User::progress.money;
+    Script().SetState(States::DronesIntro);
+    Script().SetState(States::DestroyDrones);
+    ASSERT_FALSE(Vehicles::aiVehicles.empty());
+    Script().bossTimer = 0.1f;
+    RunSeconds(0.5f);
+    ASSERT_EQ(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
+    Challenges::Reset();
+    Challenges::Create(Challenges::GetChallengeData(0));
+    for (int frame = 0; frame < 1200 && !Challenges::currentTrackData; ++frame) RunFrames(1);
+    const Handle<Challenge37Script> first = Challenge37Script::instance;
+    Play(37, [](ChallengeData&) {});
+    for (int frame = 0;
+         frame < 1200 && (!Challenge37Script::instance || Challenge37Script::instance == first); ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(Challenge37Script::instance);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Script().state, States::PreCredits);
+    EXPECT_FALSE(Script().bossActive);
+    EXPECT_FLOAT_EQ(Script().timer, 0.0f);
+    EXPECT_TRUE(Vehicles::aiVehicles.empty());
+    EXPECT_NE(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
+    EXPECT_EQ(User::progress.money, money);
 }
 
 // A retried or second finale opens the pre-credits page again; a page that ran its show only once would skip
