@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 #include "challenges/Challenges.h"
 #include "combat/effects/Effects.h"
@@ -113,6 +116,41 @@ private:
     double seconds = 0.0;
 };
 
+// What the process holds in memory now. Under the address sanitizer freed blocks wait in its quarantine,
+// resident, so there the count is of the blocks still allocated.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+int MemoryMiB() {
+    return static_cast<int>(__sanitizer_get_current_allocated_bytes() >> 20);
+}
+#else
+int MemoryMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+#endif
+
+// The scene's object count and the memory held, once a simulated minute, to show that a long run stays flat.
+class MinuteSamples {
+public:
+    void Note(double aSimSeconds) {
+        if (aSimSeconds < nextMinute * 60.0) return;
+        const std::string minute = std::to_string(nextMinute++);
+        objects.emplace_back(minute, Scene::ObjectCount());
+        memory.emplace_back(minute, MemoryMiB());
+    }
+    void Report(Report& aReport) const {
+        aReport.Add("objectsByMinute", objects);
+        aReport.Add("memoryMiBByMinute", memory);
+    }
+
+private:
+    int nextMinute = 1;
+    std::vector<std::pair<std::string, int>> objects, memory;
+};
+
 int LiveVehicles() {
     int count = 0;
     for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) count += vehicle ? 1 : 0;
@@ -153,6 +191,7 @@ int RunRace(const RaceOptions& anOptions) {
     const int moneyBefore = User::progress.money;
     CarTally tally;
     FirstExplosion firstExplosion;
+    MinuteSamples samples;
     const Clock::time_point raceStart = Clock::now();
     double simSeconds = 0.0;
     int frames = 0;
@@ -180,6 +219,7 @@ int RunRace(const RaceOptions& anOptions) {
         tally.Note();
         simSeconds += Session::frameTime;
         firstExplosion.Note(session.FrameMilliseconds(), simSeconds);
+        samples.Note(simSeconds);
         ++frames;
     }
     bot.Release();
@@ -202,6 +242,7 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("drawCalls", Graphics::Statistics().drawCalls);  // of the last picture
     report.Add("triangles", Graphics::Statistics().triangles);
     report.Add("peakRssMiB", PeakResidentMiB());
+    samples.Report(report);
     report.Add("vehicles", LiveVehicles());
     report.Add("takedowns", Challenges::currentChallengeProgressData.playersTakeDowns);
     report.Add("recoveries", tally.Recoveries());
