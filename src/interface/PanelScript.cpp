@@ -74,7 +74,7 @@ void PanelScript::SkipSequenceOnSubmit() {
 }
 
 void PanelScript::LogButton(const std::string& aButtonName) const {
-    Log::Info("[{}] OnButton(). Button: {}", TypeName(typeid(*this)), aButtonName);
+    Log::Info("[{}] OnButton(). Button was {}", TypeName(typeid(*this)), aButtonName);
 }
 
 void PanelScript::LogSequence() const {

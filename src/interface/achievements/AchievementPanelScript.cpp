@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "challenges/Achievements.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -39,6 +40,7 @@ void AchievementPanelScript::HideAchievement() {
 
 void AchievementsPanelScript::InitializeSpecific() {
     UpdateAllAchievements();
+    Achievements::GetSetCheckAllCompletedAchievements();
 }
 
 void AchievementsPanelScript::UpdateAllAchievements() {

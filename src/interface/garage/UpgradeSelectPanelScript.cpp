@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/effects/Effects.h"
 #include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
@@ -10,6 +13,8 @@
 #include "foundation/Data.h"
 #include "foundation/Loader.h"
 #include "foundation/User.h"
+#include "foundation/Utils.h"
+#include "foundation/extensions/SceneObjectExtensions.h"
 #include "interface/Interface.h"
 #include "interface/InterfaceHelper.h"
 #include "vehicles/VehicleScript.h"
@@ -80,7 +85,33 @@ void UpgradeSelectPanelScript::InitializeSpecific() {
                                                    std::to_string(skin) + "_Texture"));
         }
     }
+    vehiclesColorData = Utils::LoadJSON<VehiclesColorData>("VehiclesColorData");
+    SetupParticleMesh();
     UpdateAllUpgradeSlots();
+}
+
+void UpgradeSelectPanelScript::SetupParticleMesh() {
+    if (!particlePaintEffect) {
+        particlePaintEffect = Loader::LoadSceneObject("Effects/Misc/CarPaintEffect_Prefab");
+        if (!particlePaintEffect) return;
+        if (Effects::parentObject) particlePaintEffect->SetParent(Effects::parentObject);
+    }
+    if (!vehicleScript || !vehicleScript->vehicle) return;
+    const Handle<SceneObject> body = vehicleScript->vehicle;
+    particlePaintEffect->SetPosition(body->Position());
+    particlePaintEffect->SetRotation(body->Rotation());
+    particlePaintEffect->SetLocalScale(body->LocalScale());
+    const Handle<MeshRenderer> renderer = body->Get<MeshRenderer>();
+    SceneObjectExtensions::SetMeshInChildren(particlePaintEffect, renderer ? renderer->mesh : Asset<Mesh>{});
+}
+
+void UpgradeSelectPanelScript::PlayParticleMesh(int aSkinNumber) {
+    if (!particlePaintEffect || !vehicleScript) return;
+    const Color color = vehiclesColorData.GetColor(vehicleScript->data.key, aSkinNumber - 1);
+    for (const Handle<ParticleSystem>& system : particlePaintEffect->GetAllInChildren<ParticleSystem>()) {
+        system->startColor = color;
+    }
+    SceneObjectExtensions::PlayInChildren(particlePaintEffect);
 }
 
 std::vector<int>& UpgradeSelectPanelScript::LineLevels(Lines aLine) const {
@@ -132,6 +163,7 @@ void UpgradeSelectPanelScript::BuySkin(int anIndex) {
     vehicleScript->UpdateSkin(textures[static_cast<std::size_t>(anIndex - 1)]);
     vehicleScript->data.skin = anIndex;
     User::SaveVehicle(*vehicleScript);
+    PlayParticleMesh(anIndex);
     Audio::PlaySFX("Interface/ChangeSkin");
     Audio::PlaySFX("Interface/Buy");
 }

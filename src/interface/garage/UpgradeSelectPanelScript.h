@@ -7,6 +7,7 @@
 #include "engine/scene/Asset.h"
 #include "engine/ui/events/PointerEvent.h"
 #include "interface/PanelScript.h"
+#include "vehicles/records/VehiclesColorData.h"
 
 class Button;
 class Slider;
@@ -34,6 +35,8 @@ public:
     // A skin number from 1 to the vehicle's skin count; any other is refused.
     void BuySkin(int anIndex);
     void PreviewSkin(int aSkin);
+    // A burst of paint in the colour of skin aSkinNumber, from the shape of the vehicle's body.
+    void PlayParticleMesh(int aSkinNumber);
 
     // The price of the line's next level: its entry's cost[min(level + 1, 9)].
     static int NextLevelCost(Lines aLine, int aLevel);
@@ -47,9 +50,13 @@ public:
     int amountOfSkins = 1;
     std::vector<Asset<Texture>> textures;  // skin s at s - 1
     Handle<VehicleScript> vehicleScript;
+    VehiclesColorData vehiclesColorData;  // read at each opening
+    // Made once and kept for the run; each opening fits it to the vehicle shown.
+    static inline Handle<SceneObject> particlePaintEffect;
 
 private:
     void InitializeSpecific() override;
+    void SetupParticleMesh();
     void UpdateLine(Lines aLine);
     std::vector<int>& LineLevels(Lines aLine) const;
 };

@@ -14,6 +14,7 @@ class VehicleScript;
 // every vehicle, which nothing else does.
 class BattlePanelScript final : public PanelScript {
 public:
+    void OnButton(const std::string& aButtonName) override { LogButton(aButtonName); }
     Handle<UiText> textlapCurrent, textCurrentPos;
     DERIVED_FIELDS(BattlePanelScript, PanelScript, textlapCurrent, textCurrentPos)
 
@@ -28,6 +29,7 @@ private:
 // A team battle: the takedowns of both sides, shown once the weapons are armed.
 class TeamPanelScript final : public PanelScript {
 public:
+    void OnButton(const std::string& aButtonName) override { LogButton(aButtonName); }
     Handle<UiText> textScore;
     Handle<SceneObject> scoreObj;
     DERIVED_FIELDS(TeamPanelScript, PanelScript, textScore, scoreObj)
@@ -42,6 +44,7 @@ private:
 // A boss fight: the boss's name and health, and the time that is left, which runs only while this is open.
 class BossPanelScript final : public PanelScript {
 public:
+    void OnButton(const std::string& aButtonName) override { LogButton(aButtonName); }
     Handle<UiText> textTimer, textBossName;
     Handle<Slider> bossHP;
     DERIVED_FIELDS(BossPanelScript, PanelScript, textTimer, textBossName, bossHP)

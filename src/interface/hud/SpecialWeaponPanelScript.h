@@ -11,6 +11,7 @@ class UiText;
 // others.
 class SpecialWeaponPanelScript final : public PanelScript {
 public:
+    void OnButton(const std::string& aButtonName) override { LogButton(aButtonName); }
     // "05:00" for 65 s: the whole minutes are dropped.
     static std::string TimeText(float aSeconds);
 

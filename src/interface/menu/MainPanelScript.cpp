@@ -26,7 +26,6 @@ void MainPanelScript::InitializeSpecific() {
 Routine MainPanelScript::Sequence() {
     co_await Seconds(0.1f);
     FocusStart();
-    SkipSequence();
 }
 
 void MainPanelScript::FocusStart() {

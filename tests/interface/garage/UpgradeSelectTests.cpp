@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
@@ -143,6 +144,17 @@ TEST(UpgradeSelect, ASkinOutsideTheVehiclesOwnIsRefused) {
     upgrades.script->BuySkin(skins);
     EXPECT_EQ(upgrades.vehicle->data.skin, skins);
     EXPECT_EQ(User::userData.progress.money, 100000 - Price("Skin", skins - 1));
+
+    // The purchase throws paint of the bought skin's colour off the car.
+    const Handle<SceneObject> paint = UpgradeSelectPanelScript::particlePaintEffect;
+    ASSERT_TRUE(paint);
+    const auto systems = paint->GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(systems.empty());
+    const Color expected = upgrades.script->vehiclesColorData.GetColor(upgrades.vehicle->data.key, skins - 1);
+    for (const Handle<ParticleSystem>& system : systems) {
+        EXPECT_EQ(system->startColor, expected);
+        EXPECT_TRUE(system->IsPlaying());
+    }
 }
 
 TEST(UpgradeSelect, TheBakedPageBuysByAClickOnItsDrawnButtonAtEachScreenShape) {
