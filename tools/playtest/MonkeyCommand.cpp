@@ -162,7 +162,12 @@ public:
     // Tries what a player would to get away from a screen: the back key, and every button in turn.
     void LookForAWayOut() {
         HoldKey(Key::Escape, 0.1f);
-        TapSomething();
+        const std::vector<Vector2> points = PressablePoints();
+        if (points.empty()) {
+            player.Frame();
+        } else {
+            player.Tap(points[nextWayOut++ % points.size()]);
+        }
         player.Frames(0.5f);
     }
 
@@ -195,6 +200,7 @@ private:
 
     Player& player;
     std::mt19937_64 random;
+    size_t nextWayOut = 0;
 };
 
 }  // namespace
