@@ -196,10 +196,10 @@ struct MonkeyReport {
     FIELDS(MonkeyReport, simSeconds, pagesVisited, errors, stuck)
 };
 
-// Half a minute of random input, from a fresh profile and then a rich one, leaves no error and no screen
-// that cannot be left.
-TEST(Playtest, AMonkeyFindsNoErrorInHalfAMinute) {
-    const Outcome run = Playtest("monkey --seed 7 --seconds 30 --size 320x180");
+// Two minutes of random input, from a fresh profile and then a rich one, leave no error and no screen that
+// cannot be left. This seed quits the game on the way, and the monkey starts it again.
+TEST(Playtest, AMonkeyFindsNoErrorInTwoMinutes) {
+    const Outcome run = Playtest("monkey --seed 7 --seconds 120 --size 320x180 --draw none");
     if (Contains(run.log, "The garage has no Container"))
         GTEST_SKIP() << "the garage does not have a container for every vehicle yet";
     MonkeyReport report;
@@ -208,7 +208,7 @@ TEST(Playtest, AMonkeyFindsNoErrorInHalfAMinute) {
     EXPECT_EQ(report.errors, 0) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(report.stuck.empty());
-    EXPECT_GE(report.simSeconds, 30.0f);
+    EXPECT_GE(report.simSeconds, 120.0f);
     EXPECT_GE(report.pagesVisited, 2);  // the main menu and wherever the taps led
 }
 

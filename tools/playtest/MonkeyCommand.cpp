@@ -34,6 +34,8 @@ constexpr float restlessAfter = 120.0f;
 constexpr float wayOutTime = 60.0f;
 constexpr int richMoney = 50'000'000;
 constexpr int richLevel = 40;
+// How often the resident memory is written down, in simulated seconds.
+constexpr float memoryEvery = 600.0f;
 
 const Key playerKeys[] = {Key::Up,        Key::Down, Key::Left,  Key::Right, Key::W,      Key::A,
                           Key::S,         Key::D,    Key::Space, Key::Enter, Key::Escape, Key::Tab,
@@ -70,6 +72,14 @@ std::vector<Vector2> PressablePoints() {
     return points;
 }
 
+// What the monkey did, to show that it reached what it should.
+struct Deeds {
+    int resizes = 0;
+    int minimised = 0;
+    int padsPlugged = 0;
+    int quits = 0;
+};
+
 // Owns every vehicle of the garage and every weapon, with money and levels to spare.
 void MakeRich() {
     UserProgressData& progress = User::progress;
@@ -100,6 +110,14 @@ void MakeRich() {
     User::Save();
 }
 
+// As the game is launched anew: the pages and everything else that outlives a track go too, or the start
+// would build a second interface beside the old one, and the old one would keep the screen.
+void StartTheGameAgain() {
+    Scene::Clear();
+    Interface::initialized = false;
+    Scene::Load("Start");
+}
+
 class Monkey {
 public:
     Monkey(Player& aPlayer, unsigned long long aSeed) : player(aPlayer), random(aSeed) {}
@@ -120,15 +138,22 @@ public:
         } else if (choice < 86) {
             const Resolution size = sizes[Roll(std::size(sizes))];
             Screen::SetResolution(size.width, size.height, false);
+            ++deeds.resizes;
             player.Frame();
         } else if (choice < 89) {
             player.Focus(false);
             player.Minimise(true);
+            ++deeds.minimised;
             player.Frames(Uniform() * 2.0f);
             player.Minimise(false);
             player.Focus(true);
         } else if (choice < 92) {
-            player.PadPlugged() ? player.UnplugPad() : player.PlugPad();
+            if (player.PadPlugged()) {
+                player.UnplugPad();
+            } else {
+                player.PlugPad();
+                ++deeds.padsPlugged;
+            }
         } else {
             player.Frames(Uniform() * 4.0f);  // watching
         }
@@ -137,9 +162,16 @@ public:
     // Tries what a player would to get away from a screen: the back key, and every button in turn.
     void LookForAWayOut() {
         HoldKey(Key::Escape, 0.1f);
-        TapSomething();
+        const std::vector<Vector2> points = PressablePoints();
+        if (points.empty()) {
+            player.Frame();
+        } else {
+            player.Tap(points[nextWayOut++ % points.size()]);
+        }
         player.Frames(0.5f);
     }
+
+    Deeds deeds;
 
 private:
     int Roll(size_t aCount) { return static_cast<int>(random() % aCount); }
@@ -168,6 +200,7 @@ private:
 
     Player& player;
     std::mt19937_64 random;
+    size_t nextWayOut = 0;
 };
 
 }  // namespace
@@ -178,6 +211,10 @@ int RunMonkey(const MonkeyOptions& anOptions) {
     Player player(session);
     std::vector<std::string> stuck;
     std::set<std::string> pages;
+    int racesEntered = 0;
+    int pauses = 0;
+    std::vector<double> residentMiB;
+    Deeds deeds;
     const bool started = session.Start();
     if (started) {
         Random::Seed(anOptions.seed);
@@ -185,12 +222,29 @@ int RunMonkey(const MonkeyOptions& anOptions) {
         bool rich = false;
         std::string signature = Signature();
         float since = player.simSeconds;
-        while (player.simSeconds < anOptions.seconds && !Application::QuitRequested()) {
+        float nextMemory = 0.0f;
+        bool racing = false;  // counting down
+        bool paused = false;
+        while (player.simSeconds < anOptions.seconds) {
+            if (Application::QuitRequested()) {
+                if (Application::ExitCode() != 0) break;
+                // A player who quits starts the game again.
+                ++monkey.deeds.quits;
+                fmt::print(stderr, "playtest: at {:.0f} s the monkey quit, and starts the game again\n",
+                           player.simSeconds);
+                Application::StartAgain();
+                StartTheGameAgain();
+                player.Frame();
+            }
+            if (player.simSeconds >= nextMemory) {
+                residentMiB.push_back(ResidentMiB());
+                nextMemory += memoryEvery;
+            }
             if (!rich && player.simSeconds >= anOptions.seconds * 0.5f) {
                 rich = true;
                 fmt::print(stderr, "playtest: the monkey goes on from a rich profile\n");
                 MakeRich();
-                Scene::Load("Start");
+                StartTheGameAgain();
             }
             const float restless = player.simSeconds - since;
             if (restless > restlessAfter + wayOutTime) {
@@ -200,16 +254,29 @@ int RunMonkey(const MonkeyOptions& anOptions) {
                 since = player.simSeconds;
             }
             restless > restlessAfter ? monkey.LookForAWayOut() : monkey.Act();
+            bool pauseShown = false;
+            bool countingDown = false;
             if (const Handle<InterfaceScript> interface = Interface::currentInterface) {
-                for (const Handle<SceneObject>& page : interface->Object().Children())
-                    if (page->IsActive()) pages.insert(page->Name());
+                for (const Handle<SceneObject>& page : interface->Object().Children()) {
+                    if (!page->IsActive()) continue;
+                    pages.insert(page->Name());
+                    pauseShown = pauseShown || page->Name() == "Pause";
+                    countingDown = countingDown || page->Name() == "Countdown";
+                }
             }
+            pauses += pauseShown && !paused ? 1 : 0;
+            paused = pauseShown;
+            // Every race starts with its count-down.
+            racesEntered += countingDown && !racing ? 1 : 0;
+            racing = countingDown;
             const std::string now = Signature();
             if (now != signature) {
                 signature = now;
                 since = player.simSeconds;
             }
         }
+        residentMiB.push_back(ResidentMiB());
+        deeds = monkey.deeds;
     }
     const std::vector<std::string> missing = session.MissingResources();
     for (const std::string& address : missing) fmt::print(stderr, "playtest: missing {}\n", address);
@@ -221,6 +288,13 @@ int RunMonkey(const MonkeyOptions& anOptions) {
     report.Add("frames", player.frames);
     report.Add("pagesVisited", static_cast<int>(pages.size()));
     report.Add("pages", std::vector<std::string>(pages.begin(), pages.end()));
+    report.Add("racesEntered", racesEntered);
+    report.Add("pauses", pauses);
+    report.Add("resizes", deeds.resizes);
+    report.Add("minimised", deeds.minimised);
+    report.Add("padsPlugged", deeds.padsPlugged);
+    report.Add("quits", deeds.quits);
+    report.Add("rssMiB", residentMiB);
     report.Add("peakRssMiB", PeakResidentMiB());
     report.Add("errors", errors);
     report.Add("stuck", stuck);

@@ -22,6 +22,10 @@ std::string Quoted(std::string_view aText) {
     return quoted + '"';
 }
 
+std::string Number(double aNumber) {
+    return std::isfinite(aNumber) ? fmt::format("{:.3f}", aNumber) : "null";
+}
+
 }  // namespace
 
 void Report::Add(std::string_view aKey, std::string_view aText) {
@@ -29,8 +33,7 @@ void Report::Add(std::string_view aKey, std::string_view aText) {
 }
 
 void Report::Add(std::string_view aKey, double aNumber) {
-    members.push_back(Quoted(aKey) + ":" +
-                      (std::isfinite(aNumber) ? fmt::format("{:.3f}", aNumber) : "null"));
+    members.push_back(Quoted(aKey) + ":" + Number(aNumber));
 }
 
 void Report::Add(std::string_view aKey, int aNumber) {
@@ -42,6 +45,12 @@ void Report::Add(std::string_view aKey, const std::vector<std::pair<std::string,
     for (const auto& [name, count] : someCounts)
         object += (object.size() > 1 ? "," : "") + Quoted(name) + ":" + std::to_string(count);
     members.push_back(Quoted(aKey) + ":" + object + "}");
+}
+
+void Report::Add(std::string_view aKey, const std::vector<double>& someNumbers) {
+    std::string list = "[";
+    for (const double number : someNumbers) list += (list.size() > 1 ? "," : "") + Number(number);
+    members.push_back(Quoted(aKey) + ":" + list + "]");
 }
 
 void Report::Add(std::string_view aKey, const std::vector<std::string>& someTexts) {

@@ -13,6 +13,8 @@ public:
     void Add(std::string_view aKey, int aNumber);
     // A nested object of whole numbers, such as a count for each car.
     void Add(std::string_view aKey, const std::vector<std::pair<std::string, int>>& someCounts);
+    // A list of numbers.
+    void Add(std::string_view aKey, const std::vector<double>& someNumbers);
     // A list of texts.
     void Add(std::string_view aKey, const std::vector<std::string>& someTexts);
     std::string Line() const;

@@ -75,6 +75,15 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // the kernel gives KiB
 }
 
+double ResidentMiB() {
+    // The second field is the resident size in pages.
+    std::ifstream file("/proc/self/statm");
+    long long size = 0;
+    long long resident = 0;
+    if (!(file >> size >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 double SecondsSinceLaunch() {
     // The start is the 22nd field, in clock ticks since the machine booted. The program's name, the second
     // field, is bracketed and may hold spaces, so the count starts after its closing bracket.

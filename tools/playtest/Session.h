@@ -61,5 +61,7 @@ std::filesystem::path MakeScratchFolder();
 std::filesystem::path FindContent();
 // Of the whole process so far.
 double PeakResidentMiB();
+// Of the process now.
+double ResidentMiB();
 // Since the kernel made this process, to a hundredth of a second.
 double SecondsSinceLaunch();

@@ -39,6 +39,11 @@ public:
     static void Quit(int anExitCode = 0);
     static bool QuitRequested() { return quitRequested; }
     static int ExitCode() { return exitCode; }
+    // Takes back a request to stop without a failure, for a host that starts the game over in the same
+    // process as a player would start it again. A failure status stays.
+    static void StartAgain() {
+        if (exitCode == 0) quitRequested = false;
+    }
 
     // Hands the address to the desktop's opener, without a shell and without waiting for it. False when the
     // text is not a URL or there is no opener.

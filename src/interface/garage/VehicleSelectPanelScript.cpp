@@ -303,10 +303,12 @@ void VehicleSelectPanelScript::UpdateModView() {
 }
 
 void VehicleSelectPanelScript::UpdateVehicleButtons(bool aState) {
-    for (const Handle<SceneObject>& button :
-         {weaponsButton, upgradesButton, freeRoamButton, backButton, raceButton}) {
+    // Back stays: in team mode every vehicle may be locked or held by another slot, and the page must still
+    // be left.
+    for (const Handle<SceneObject>& button : {weaponsButton, upgradesButton, freeRoamButton, raceButton}) {
         if (button) button->SetActive(aState);
     }
+    if (backButton) backButton->SetActive(true);
 }
 
 void VehicleSelectPanelScript::OnRaceClick() {
@@ -341,6 +343,17 @@ void VehicleSelectPanelScript::OnWeaponClick() {
 }
 
 void VehicleSelectPanelScript::OnBackClick() {
+    // A locked preview never leaves the page: the vehicle last chosen for the slot, or the player's own,
+    // comes back first.
+    if (locked) {
+        const UserVehicle chosen = Interface::teamMode ? storedTeamMember : User::progress.vehicle;
+        currentVehicle = chosen.vehicle;
+        modIndex = chosen.mod;
+        vehicleUnlocked = true;
+        isTeamLock = false;
+        BuildVehicle();
+        UpdateNames();
+    }
     User::Save();
     if (Interface::teamMode) {
         Interface::Fade("DefaultIn", [] { Interface::ShowTeamSelect(); });

@@ -138,6 +138,30 @@ TEST(VehicleSelect, ABorrowedTeamCarGoesBackToItsStandAndIsNeverDestroyed) {
     EXPECT_EQ(User::progress.team[2], (UserVehicle{Vehicles::Cars::A7, 3}));
 }
 
+// A new profile owns one A7, and the team drives its four variants: from slot 3 every cell of the grid is
+// locked or held by another slot. Back must still be there, and it puts the slot's own car back.
+TEST(VehicleSelect, BackLeavesALockedPreviewWithTheSlotsOwnCar) {
+    GaragePage garage;
+    Interface::teamMode = true;
+    Interface::teamMember = 3;
+    Vehicles::currentVehicle = garage.team[2];
+    const Handle<VehicleSelectPanelScript> page = garage.Open();
+    ASSERT_TRUE(page);
+    page->ShowVehicle("A7");  // its first variant drives in slot 1
+    ASSERT_TRUE(page->isTeamLock);
+    ASSERT_TRUE(Interface::IsPanelActive("VehicleLocked"));
+    EXPECT_FALSE(page->weaponsButton->IsActiveSelf());
+    EXPECT_TRUE(page->backButton->IsActiveSelf());
+
+    const Handle<ParkedCar> rebuilt = GaragePage::Car("Rebuilt", Vehicles::GetUserTeamVehicle(2));
+    page->OnBackClick();
+    EXPECT_FALSE(Interface::IsPanelActive("VehicleLocked"));
+    EXPECT_EQ(Vehicles::currentVehicle, rebuilt);
+    EXPECT_EQ(Vehicles::teamVehicles[2], rebuilt);
+    EXPECT_EQ(User::progress.team[2], (UserVehicle{Vehicles::Cars::A7, 3}));
+    Interface::teamMode = false;
+}
+
 TEST(VehicleSelect, OutsideTeamModeAFoundCarNeverTakesATeamSlot) {
     GaragePage garage;
     Interface::teamMode = false;
