@@ -15,8 +15,9 @@ class NativeAdsUnit;
 // nobody.
 class AdManager final : public Behaviour {
 public:
-    // An interstitial at "level_select", "race", "pause", "lose" or "win", if that place's remote switch is
-    // on and the cooldown is over. The cooldown starts again even when no ad was ready.
+    // An interstitial, once the cooldown is over. "level_select", "race", "pause", "lose" and "win" each also
+    // need their remote switch on; any other place has none. The cooldown starts again even when no ad was
+    // ready.
     void ShowAdUnit(std::string_view position);
     // `actionDone` runs once, in a later frame, and only if the player earns the reward.
     void ShowRewardVideo(std::function<void()> actionDone, std::string_view position = {});

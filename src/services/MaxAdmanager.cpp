@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/platform/services/ServiceSettings.h"
-#include "foundation/developer/Debug.h"
 #include "services/AdManager.h"
 #include "services/RemoteConfigControl.h"
 #include "services/ServiceBackEnds.h"
@@ -33,7 +33,7 @@ void MaxAdmanager::OnStart() {
 }
 
 void MaxAdmanager::OnSDKInitDone() {
-    Debug::Log("Ad mediation started");
+    Log::Info("Ad mediation started");
     const Handle<MaxAdmanager> self = this;
     AdService().Subscribe(Units::AppOpen, [self](Events anEvent, const AdMediation::AdInfo& anInfo) {
         if (self) self->OnAppOpenDismissedEvent(anEvent, anInfo);

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "services/AdManager.h"
 #include "services/AndroidInAppReview.h"
+#include "services/Constant.h"
 #include "services/GAdmanager.h"
 #include "services/IDFA.h"
 #include "services/MaxAdmanager.h"
@@ -16,7 +17,7 @@
 void RegisterServicesComponents() {
     ComponentRegistry::Add<AdManager, MaxAdmanager, GAdmanager, NativeAdsUnit, RemoteConfigControl,
                            NotificationControl, MyAndroidNotification, MyIosNotification, AndroidInAppReview,
-                           PopupRate, Tolvane::RateInsideAppiOS, IDFA, HouseAdCard>();
+                           PopupRate, Tolvane::RateInsideAppiOS, Marloft::Constant, IDFA, HouseAdCard>();
     ComponentRegistry::AddHandler("OnRateClick", &PopupRate::OnRateClick);
     ComponentRegistry::AddHandler("OnCloseClick", &PopupRate::OnCloseClick);
 }

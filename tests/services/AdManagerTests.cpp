@@ -138,7 +138,7 @@ TEST_F(AdFacadeTest, ASecondFacadeRemovesItselfAndTheFirstKeepsItsCooldown) {
     EXPECT_GT(facade->TimeCount(), 29.0f);
 }
 
-TEST(AdMediationRetry, TheDelayDoublesUpToAMinuteAndAHalf) {
+TEST(AdMediationRetry, TheDelayDoublesUpTo64Seconds) {
     const struct {
         int failures;
         float seconds;
