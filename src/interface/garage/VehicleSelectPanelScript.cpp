@@ -263,7 +263,8 @@ void VehicleSelectPanelScript::VehicleLocked() {
     panel->cost = Price(name);
     if (panel->textCost) panel->textCost->text = InterfaceHelper::FormatMoney1(panel->cost);
     if (panel->headerText)
-        panel->headerText->text = Vehicles::GetLockedText(currentVehicle, Interface::teamMode, vehicleUnlocked);
+        panel->headerText->text =
+            Vehicles::GetLockedText(currentVehicle, Interface::teamMode, vehicleUnlocked);
     const int position = DisplayPosition(name);
     if (panel->unlockBt) panel->unlockBt->SetActive(!isTeamLock);
     if (panel->unlockBtAds) panel->unlockBtAds->SetActive(!isTeamLock && position < 5);
