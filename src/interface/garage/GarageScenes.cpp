@@ -114,15 +114,8 @@ void Interface::ShowVehicleSelect() {
     Fade("DefaultOut");
     ShowOnly({"Bars", "VehicleSelect", "Progress"});
     PlaceCurrentVehicle("VehicleSelect_Dummy");
-    if (const Handle<CameraRotateVehicleScript> orbit = CameraRotateVehicleScript::instance) {
-        orbit->SetEnabled(true);
-        orbit->SetSubScene(SubScenes::VehicleSelect);
-        SetActiveCameraBehaviour(false);
-    } else {
-        LookFrom("VehicleSelect_Camera");
-        SetActiveCameraBehaviour(false);
-        if (Cameras::activeCamera) Cameras::activeCamera->Add<CameraRotateVehicleScript>();
-    }
+    Orbit("VehicleSelect_Camera", SubScenes::VehicleSelect);
+    SetActiveCameraBehaviour(false);
     Focus(4.0f, 0.7f);
 }
 
