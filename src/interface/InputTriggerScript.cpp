@@ -59,8 +59,10 @@ bool InputTriggerScript::PauseButtonsTakeCancel() {
         ProcessEvent();
         return true;
     }
-    if (const Handle<SceneObject> pause = Interface::GetPanel("Pause")) {
-        if (const Handle<PanelScript> page = pause->Get<PanelScript>()) page->OnButton("PauseResumeBtn");
+    // Only an open pause page hears it.
+    if (Interface::IsPanelActive("Pause")) {
+        if (const Handle<PanelScript> pause = Interface::GetPanel("Pause")->Get<PanelScript>())
+            pause->OnButton("PauseResumeBtn");
     }
     if (const Handle<GamePanelScript> hud = Interface::GetPanelScript<GamePanelScript>()) hud->holdKeys = 1;
     return true;

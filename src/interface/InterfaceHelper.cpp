@@ -23,6 +23,7 @@ struct Span {
 
 // Hours are dropped; each part keeps the sign of the whole.
 Span SpanOf(long long aMilliSeconds) {
+    InterfaceHelper::timeSpan = std::chrono::milliseconds(aMilliSeconds);
     return {static_cast<int>(aMilliSeconds / 60000 % 60), static_cast<int>(aMilliSeconds / 1000 % 60),
             static_cast<int>(aMilliSeconds % 1000)};
 }

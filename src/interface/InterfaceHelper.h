@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // How the pages write money, times and dates.
@@ -20,4 +21,6 @@ public:
     static std::string GetDate();  // MARCH 3RD 2025
     // 3/07/2025. The profile keys its daily challenges by this.
     static std::string GetShortDate();
+
+    static inline std::chrono::milliseconds timeSpan{0};  // the span the last time formatter wrote
 };

@@ -33,6 +33,8 @@ void RegisterMenuPageComponents() {
     ComponentRegistry::AddHandler("OnBackClick", &TeamSelectPanelScript::OnBackClick);
     ComponentRegistry::AddHandler("OnRaceClick", &TeamSelectPanelScript::OnRaceClick);
     ComponentRegistry::Add<VehicleSelectPanelScript, VehicleLockedPanelScript, ButtonCar>();
+    ComponentRegistry::AddHandler("OnNextCar", &VehicleSelectPanelScript::OnNextCar);
+    ComponentRegistry::AddHandler("OnPreviousCar", &VehicleSelectPanelScript::OnPreviousCar);
     ComponentRegistry::AddHandler("NextMod", &VehicleSelectPanelScript::NextMod);
     ComponentRegistry::AddHandler("PreviousMod", &VehicleSelectPanelScript::PreviousMod);
     ComponentRegistry::AddHandler("OnRaceClick", &VehicleSelectPanelScript::OnRaceClick);

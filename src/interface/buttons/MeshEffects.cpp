@@ -45,8 +45,8 @@ void KGradient::ModifyMesh(UiMesh& aMesh) {
 
 void KBevelEmboss::ModifyMesh(UiMesh& aMesh) {
     const size_t glyphs = aMesh.quads.size();
-    AddCopyBeneath(aMesh, glyphs, effectDistance, effectColor);
-    AddCopyBeneath(aMesh, glyphs, {-effectDistance.x, -effectDistance.y}, highlightColor);
+    AddCopyBeneath(aMesh, glyphs, {effectDistance.x, -effectDistance.y}, effectColor);
+    AddCopyBeneath(aMesh, glyphs, {-effectDistance.x, effectDistance.y}, highlightColor);
 }
 
 void KTextSpacing::ModifyMesh(UiMesh& aMesh) {

@@ -17,7 +17,8 @@ public:
     FIELDS(KGradient, topColor, bottomColor)
 };
 
-// A pressed-in look: a light copy up and left, the shadow down and right, the glyphs on top.
+// An embossed rim: the shadow copy offset by (x, -y) of the distance, the light copy by (-x, y) beneath it,
+// the glyphs on top.
 class KBevelEmboss final : public UiShadow {
 public:
     void ModifyMesh(UiMesh& aMesh) override;

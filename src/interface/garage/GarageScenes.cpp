@@ -78,7 +78,7 @@ void Interface::ShowChallengeSelect() {
     Tracks::DestroyTrackOutro();
     if (Settings::audio.SoundEffects) Audio::MuteSFX3D(false);
     Fade("DefaultOut");
-    ShowOnly({"Bars", "Progress", "ChallengeSelect"});
+    ShowOnly({"Bars", "ChallengeSelect", "Progress"});
     PlaceCurrentVehicle("FreeRoaming_Dummy");
     DestroyOrbit();
     SetActiveCameraBehaviour(true);
@@ -89,7 +89,7 @@ void Interface::ShowChallengeSelect() {
 void Interface::ShowTeamSelect() {
     teamMode = true;
     Fade("DefaultOut");
-    ShowOnly({"Bars", "Progress", "TeamSelect"});
+    ShowOnly({"Bars", "TeamSelect", "Progress"});
     for (const Handle<VehicleScript>& member : Vehicles::teamVehicles) {
         if (!member) continue;
         member->Relocate(VehicleScript::RelocateTypes::Dummy,
@@ -112,7 +112,7 @@ void Interface::ShowTeamSelect() {
 
 void Interface::ShowVehicleSelect() {
     Fade("DefaultOut");
-    ShowOnly({"Bars", "Progress", "VehicleSelect"});
+    ShowOnly({"Bars", "VehicleSelect", "Progress"});
     PlaceCurrentVehicle("VehicleSelect_Dummy");
     Orbit("VehicleSelect_Camera", SubScenes::VehicleSelect);
     SetActiveCameraBehaviour(false);
@@ -121,7 +121,7 @@ void Interface::ShowVehicleSelect() {
 
 void Interface::ShowWeaponSelect() {
     Fade("DefaultOut");
-    ShowOnly({"Bars", "Progress", "WeaponSelect"});
+    ShowOnly({"Bars", "WeaponSelect", "Progress"});
     PlaceCurrentVehicle("WeaponSelect_Dummy");
     Orbit("WeaponSelect_Camera", SubScenes::WeaponSelect);
     Focus(4.0f, 0.65f);
@@ -130,7 +130,7 @@ void Interface::ShowWeaponSelect() {
 void Interface::ShowUpgradeSelect() {
     Fade("DefaultOut");
     PlaceCurrentVehicle("UpgradeSelect_Dummy");
-    ShowOnly({"Bars", "Progress", "UpgradeSelect"});
+    ShowOnly({"Bars", "UpgradeSelect", "Progress"});
     Orbit("UpgradeSelect_Camera", SubScenes::UpgradeSelect);
     Focus(4.0f, 0.65f);
 }
@@ -144,7 +144,7 @@ void Interface::PreShowChallengeSelect() {
                                     User::userData.progress.controller, "FreeRoaming_Dummy", false);
         }
         if (main) {
-            Cameras::UpdateSettings(main->data.key, &main->Object());
+            Cameras::UpdateSettings(main->data.vehicle, &main->Object());
             Vehicles::currentVehicle = main;
         }
     }

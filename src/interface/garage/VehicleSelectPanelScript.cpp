@@ -21,6 +21,7 @@
 #include "services/Constant.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/VehicleScript.h"
+#include "vehicles/effects/VehicleEffects.h"
 #include "vehicles/records/VehicleGeneral.h"
 
 namespace {
@@ -108,6 +109,16 @@ void VehicleSelectPanelScript::InitializeSpecific() {
         if (other != vehicleScript) SetLights(other, false);
     }
     UpdateModView();
+}
+
+void VehicleSelectPanelScript::OnNextCar() {
+    NextVehicle();
+    Audio::PlaySFX("Interface/Select");
+}
+
+void VehicleSelectPanelScript::OnPreviousCar() {
+    PreviousVehicle();
+    Audio::PlaySFX("Interface/Select");
 }
 
 void VehicleSelectPanelScript::NextVehicle() {
@@ -251,10 +262,9 @@ void VehicleSelectPanelScript::VehicleLocked() {
     panel->vehicleSelect = this;
     panel->cost = Price(name);
     if (panel->textCost) panel->textCost->text = InterfaceHelper::FormatMoney1(panel->cost);
-    if (panel->headerText) {
-        const std::string why = Vehicles::GetLockedText(currentVehicle, Interface::teamMode, vehicleUnlocked);
-        panel->headerText->text = why.empty() ? "NOT IN YOUR GARAGE YET" : why;
-    }
+    if (panel->headerText)
+        panel->headerText->text =
+            Vehicles::GetLockedText(currentVehicle, Interface::teamMode, vehicleUnlocked);
     const int position = DisplayPosition(name);
     if (panel->unlockBt) panel->unlockBt->SetActive(!isTeamLock);
     if (panel->unlockBtAds) panel->unlockBtAds->SetActive(!isTeamLock && position < 5);
@@ -275,6 +285,7 @@ void VehicleSelectPanelScript::OnUnlock() {
     User::Save();
     if (Interface::IsPanelActive("VehicleLocked")) Interface::SetPanelActive("VehicleLocked", false);
     if (auto* car = dynamic_cast<CarScript*>(vehicleScript.Get())) car->UpdateMat();
+    if (vehicleScript && vehicleScript->effects) vehicleScript->effects->RefreshShadow();
     vehicleUnlocked = true;
     UpdateNames();
     BuildVehicle();

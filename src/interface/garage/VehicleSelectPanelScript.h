@@ -27,6 +27,8 @@ class VehicleSelectPanelScript final : public PanelScript {
 public:
     static inline bool isShoping = false;  // read by vehicle creation: a locked vehicle is drawn black
 
+    void OnNextCar();
+    void OnPreviousCar();
     void NextVehicle();
     void PreviousVehicle();
     void ShowVehicle(const std::string& anId);

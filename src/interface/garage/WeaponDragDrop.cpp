@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "combat/effects/Effects.h"
 #include "combat/weapons/WeaponScript.h"
 #include "engine/base/Enums.h"
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -81,6 +83,14 @@ void AddWeaponStock(Weapons::Types aType, const std::string& aWeapon, int anAmou
         progress.secondaryWeapons.SetAmount(aWeapon, anAmount);
     } else {
         progress.primaryWeapons.SetAmount(aWeapon, anAmount);
+    }
+}
+
+void PlayWeaponBuildEffect(const SceneObject& aDummy) {
+    const Vector3 at = aDummy.Position();
+    if (const Handle<SceneObject> effect = Effects::Create("Effects/Misc/WeaponBuildEffect_Prefab", at)) {
+        effect->LookAt(at - aDummy.Up());
+        effect->SetRotation(effect->Rotation() * Quaternion::Euler({90, 0, 0}));
     }
 }
 
@@ -284,17 +294,14 @@ bool WeaponDropLocationIconScript::Build(const std::string& aWeapon, Weapons::Ty
     if (!vehicleScript || !locationData) return false;
     if (locationData->weaponScript) {
         // Back into the stock of its own class, which may differ from the dragged one.
-        const std::string old = locationData->weaponScript->data.key;
-        auto& progress = User::progress;
-        if (progress.primaryWeapons.GetAmount(old) >= 0) progress.primaryWeapons.SetAmount(old, 1);
-        if (progress.secondaryWeapons.GetAmount(old) >= 0) progress.secondaryWeapons.SetAmount(old, 1);
-        if (progress.specialWeapons.GetAmount(old) >= 0) progress.specialWeapons.SetAmount(old, 1);
+        AddWeaponStock(locationData->weaponScript->data.type, locationData->weaponScript->data.key, 1);
         Weapons::Destroy(*vehicleScript, *locationData->weaponScript);
     }
     const bool built = static_cast<bool>(Weapons::Build(*vehicleScript, aWeapon, locationData->dummy.Get()));
     vehicleScript->data.weapons.StoreWeaponsToLists();
     User::SaveVehicle(*vehicleScript);
     if (!built) return false;
+    if (locationData->dummy) PlayWeaponBuildEffect(*locationData->dummy);
     Audio::PlaySFX("Interface/Equip");
     Audio::PlaySFX("Interface/EquipDrill");
     return true;

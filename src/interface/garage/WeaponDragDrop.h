@@ -22,6 +22,8 @@ struct VehicleWeaponsLocationData;
 
 // Adds to the stock record of the weapon's class; a negative amount takes away.
 void AddWeaponStock(Weapons::Types aType, const std::string& aWeapon, int anAmount);
+// The flash of a weapon being fitted, on the mount point and facing out of it.
+void PlayWeaponBuildEffect(const SceneObject& aDummy);
 
 // A weapon into the hand: the drag icon under the pointer and a placement marker over each mount point.
 Handle<WeaponDragIconScript> StartWeaponDrag(VehicleScript& aVehicleScript, const std::string& aWeapon,

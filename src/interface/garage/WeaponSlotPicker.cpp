@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/effects/Effects.h"
 #include "engine/base/Strings.h"
-#include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -188,13 +186,7 @@ void MyWeaponButton::Equip(VehicleWeaponsLocationData& aLocationData, VehicleScr
     Weapons::Build(aVehicleScript, weaponName, aLocationData.dummy.Get());
     aVehicleScript.data.weapons.StoreWeaponsToLists();
     User::SaveVehicle(aVehicleScript);
-    if (const Handle<SceneObject> dummy = aLocationData.dummy) {
-        const Vector3 at = dummy->Position();
-        if (const Handle<SceneObject> effect = Effects::Create("Effects/Misc/WeaponBuildEffect_Prefab", at)) {
-            effect->LookAt(at - dummy->Up());
-            effect->SetRotation(effect->Rotation() * Quaternion::Euler({90, 0, 0}));
-        }
-    }
+    if (const Handle<SceneObject> dummy = aLocationData.dummy) PlayWeaponBuildEffect(*dummy);
     Audio::PlaySFX("Interface/Equip");
 }
 
@@ -250,14 +242,7 @@ void MyWeaponButton::OnBuyClick() {
         Audio::PlaySFX("Interface/CannotSelect");
         return;
     }
-    auto& progress = User::progress;
-    if (weaponType == Weapons::Types::Special) {
-        progress.specialWeapons.SetAmount(selected, 1);
-    } else if (weaponType == Weapons::Types::Secondary) {
-        progress.secondaryWeapons.SetAmount(selected, 1);
-    } else {
-        progress.primaryWeapons.SetAmount(selected, 1);
-    }
+    AddWeaponStock(weaponType, selected, 1);
     User::UpdateMoney(-price);
     InitWeapon();
     Audio::PlaySFX("Interface/Buy");

@@ -45,9 +45,12 @@ std::string TrackMode(ChallengeTypes aType) {
 void Interface::ShowUnlock(const std::string& anUnlockType, const std::string& anUnlockName) {
     const Handle<SceneObject> page = GetPanel("Unlocks");
     if (!page) return;
-    if (const Handle<UnlocksPanelScript> unlocks = page->Get<UnlocksPanelScript>()) {
-        unlocks->Show(anUnlockType, anUnlockName);
+    const Handle<UnlocksPanelScript> unlocks = page->Get<UnlocksPanelScript>();
+    if (!unlocks) {
+        Log::Warning("NO UNLOCKPANELSCRIPT!! ");
+        return;
     }
+    unlocks->Show(anUnlockType, anUnlockName);
 }
 
 void UnlocksPanelScript::Show(const std::string& anUnlockType, const std::string& anUnlockName) {

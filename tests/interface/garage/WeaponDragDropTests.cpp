@@ -82,6 +82,25 @@ TEST(WeaponDragDrop, ADropThatCannotBeMountedReturnsTheWeaponToStock) {
     EXPECT_FALSE(bench.vehicle->data.weapons.weaponLocations[0].weaponScript);
 }
 
+// The weapon a drop replaces goes back to its own stock, even one that earlier drags left at nothing or
+// below.
+TEST(WeaponDragDrop, ADropOnAnOccupiedMountPointReturnsTheOldWeaponToStock) {
+    Bench bench;
+    const Handle<WeaponScript> old = bench.Mount();
+    bench.vehicle->data.weapons.weaponLocations[0].dummy = nullptr;  // the new weapon cannot be fitted
+    User::progress.secondaryWeapons.SetAmount("RocketLauncher", -bench.Stock());
+    bench.button->OnClick();
+    ASSERT_EQ(bench.Stock(), -1);
+    const Handle<WeaponDragIconScript> icon = WeaponDragIconScript::instance;
+    ASSERT_TRUE(icon);
+    icon->dropLocations[0]->isOver = true;
+    icon->dropLocations[0]->willBuild = true;
+    icon->DestroyIcon();
+    RunFrames(1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(bench.Stock(), 1);  // the old one and the dragged one, both back
+}
+
 TEST(WeaponDragDrop, APressOnAMountedWeaponsMarkerTakesItIntoTheHandAndAReleaseOffTheCarStocksIt) {
     Bench bench;
     const Handle<WeaponScript> weapon = bench.Mount();
