@@ -67,6 +67,13 @@ struct GaragePage {
         RunFrames(1);
         return baked.page->Get<VehicleSelectPanelScript>();
     }
+    // Opened from the team page for the car of team slot N.
+    Handle<VehicleSelectPanelScript> OpenForTeamSlot(int aSlot) {
+        Interface::teamMode = true;
+        Interface::teamMember = aSlot;
+        Vehicles::currentVehicle = team[static_cast<std::size_t>(aSlot - 1)];
+        return Open();
+    }
 
     BakedPage baked;
     Handle<SceneObject> lockedPanel;
@@ -114,10 +121,7 @@ TEST(VehicleSelect, PricesFollowTheFirstPlaceInTheDisplayOrder) {
 // that was only borrowed for a preview stands on its own stand again, and the team is whole.
 TEST(VehicleSelect, ABorrowedTeamCarGoesBackToItsStandAndIsNeverDestroyed) {
     GaragePage garage;
-    Interface::teamMode = true;
-    Interface::teamMember = 2;
-    Vehicles::currentVehicle = garage.team[1];
-    const Handle<VehicleSelectPanelScript> page = garage.Open();
+    const Handle<VehicleSelectPanelScript> page = garage.OpenForTeamSlot(2);
     ASSERT_TRUE(page);
     page->modCount = 4;
 
@@ -142,10 +146,7 @@ TEST(VehicleSelect, ABorrowedTeamCarGoesBackToItsStandAndIsNeverDestroyed) {
 // locked or held by another slot. Back must still be there, and it puts the slot's own car back.
 TEST(VehicleSelect, BackLeavesALockedPreviewWithTheSlotsOwnCar) {
     GaragePage garage;
-    Interface::teamMode = true;
-    Interface::teamMember = 3;
-    Vehicles::currentVehicle = garage.team[2];
-    const Handle<VehicleSelectPanelScript> page = garage.Open();
+    const Handle<VehicleSelectPanelScript> page = garage.OpenForTeamSlot(3);
     ASSERT_TRUE(page);
     page->ShowVehicle("A7");  // its first variant drives in slot 1
     ASSERT_TRUE(page->isTeamLock);
