@@ -61,13 +61,6 @@ RaceReport Read(const std::string& aLine) {
     return report;
 }
 
-std::string LastLine(const std::string& aText) {
-    const std::vector<std::string> lines = Split(aText, '\n');
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (!line->empty()) return *line;
-    return {};
-}
-
 }  // namespace
 
 TEST(Playtest, DrivesHalfAMinuteOfTheFirstRaceWithoutAnError) {

@@ -69,13 +69,6 @@ std::optional<std::string> RunChild(const std::vector<std::string>& someArgument
     return output;
 }
 
-std::string LastLine(const std::string& aText) {
-    const std::vector<std::string> lines = Split(aText, '\n');
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (!line->empty()) return *line;
-    return {};
-}
-
 double Median(std::vector<double> someValues) {
     if (someValues.empty()) return 0.0;
     std::ranges::sort(someValues);

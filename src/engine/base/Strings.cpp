@@ -59,6 +59,13 @@ std::vector<std::string> Split(std::string_view aText, char aSeparator) {
     return pieces;
 }
 
+std::string LastLine(std::string_view aText) {
+    const std::vector<std::string> lines = Split(aText, '\n');
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (!line->empty()) return *line;
+    return {};
+}
+
 std::optional<int> ParseInt(std::string_view aText) {
     return Parse<int>(aText);
 }

@@ -19,6 +19,8 @@ std::string ReplaceAll(std::string_view aText, std::string_view aFrom, std::stri
 
 // Empty pieces are kept, so the result always has one piece more than there are separators.
 std::vector<std::string> Split(std::string_view aText, char aSeparator);
+// The last line that holds anything; empty when none does.
+std::string LastLine(std::string_view aText);
 
 // None unless the whole text is the number.
 std::optional<int> ParseInt(std::string_view aText);
