@@ -1,6 +1,9 @@
+#include <sys/mman.h>
 #include <tiny_gltf.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -208,6 +211,43 @@ bool ParseInPlace(std::vector<unsigned char>& someBytes, tinygltf::Model& aSourc
     return true;
 }
 
+// The first byte of the buffer that an accessor reads.
+size_t StartOf(const tinygltf::Model& aModel, int anAccessor) {
+    const tinygltf::Accessor& accessor = aModel.accessors.at(anAccessor);
+    return aModel.bufferViews.at(accessor.bufferView).byteOffset + accessor.byteOffset;
+}
+
+// For each mesh, the first byte of the buffer that it or any mesh after it reads; skins, which are read
+// last, count for every mesh. The last entry is for no mesh at all.
+std::vector<size_t> StillNeededFrom(const tinygltf::Model& aModel) {
+    size_t lowest = SIZE_MAX;
+    for (const tinygltf::Skin& skin : aModel.skins) {
+        if (skin.inverseBindMatrices >= 0)
+            lowest = std::min(lowest, StartOf(aModel, skin.inverseBindMatrices));
+    }
+    std::vector<size_t> needed(aModel.meshes.size() + 1, lowest);
+    for (size_t mesh = aModel.meshes.size(); mesh-- > 0;) {
+        for (const tinygltf::Primitive& primitive : aModel.meshes[mesh].primitives) {
+            for (const auto& [name, accessor] : primitive.attributes)
+                lowest = std::min(lowest, StartOf(aModel, accessor));
+            if (primitive.indices >= 0) lowest = std::min(lowest, StartOf(aModel, primitive.indices));
+        }
+        needed[mesh] = lowest;
+    }
+    return needed;
+}
+
+// Gives the whole pages below `anEnd` back to the system; they read as zeros after. A track's meshes lie in
+// the buffer in the order in which they are read, so its bytes go as its vertex lists grow, and the two are
+// never held whole at once.
+void ReleaseBelow(std::vector<unsigned char>& someBytes, size_t anEnd) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(someBytes.data());
+    const uintptr_t from = (start + page - 1) / page * page;
+    const uintptr_t to = (start + std::min(anEnd, someBytes.size())) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 }  // namespace
 
 Asset<Model> Model::Load(const ResourceFile& aFile) {
@@ -223,7 +263,11 @@ Asset<Model> Model::Load(const ResourceFile& aFile) {
     std::vector<unsigned char>().swap(bytes);
 
     auto model = MakeAsset<Model>();
-    for (const tinygltf::Mesh& mesh : source.meshes) model->meshes.push_back(ReadMesh(source, mesh));
+    const std::vector<size_t> stillNeeded = StillNeededFrom(source);
+    for (size_t mesh = 0; mesh < source.meshes.size(); ++mesh) {
+        model->meshes.push_back(ReadMesh(source, source.meshes[mesh]));
+        if (source.buffers.size() == 1) ReleaseBelow(source.buffers[0].data, stillNeeded[mesh + 1]);
+    }
     for (const tinygltf::Node& node : source.nodes) {
         if (node.mesh >= 0 && node.skin >= 0)
             ReadSkin(source, source.skins.at(node.skin), *model->meshes.at(node.mesh));
