@@ -56,6 +56,7 @@ constexpr float lineCosine = 0.9f;
 constexpr float aimDeadZone = 0.03f;
 constexpr float approachGain = 0.5f;
 constexpr float holdBand = 2.5f;
+constexpr float dodgeRun = 24.0f;
 constexpr float creepSpeed = 3.0f;
 constexpr float reverseFor = 1.6f;
 
@@ -206,8 +207,11 @@ void FinaleBot::FightBoss() {
     const Vector3 toCore = Flat(finale.set.bossTurretCore->Position() - car.Position());
     const float side = Dot(toCore, Flat(car.Rotation() * Vector3::right));
     aimSide = side;
+    // The rockets are aimed where a standing car will be, and burst about it under the roof too: through the
+    // salvo it runs out of the shelter's back and in again, so that they fall where it was.
+    const bool salvo = boss && boss->state == BossTurretScript::States::Rockets;
     if (self.z > spot.z + holdBand) backingUp = true;
-    if (self.z < spot.z - holdBand) backingUp = false;
+    if (self.z < spot.z - (salvo ? dodgeRun : holdBand)) backingUp = false;
     const bool slowEnough = ForwardSpeed() < std::max((spot.z - self.z) * approachGain, creepSpeed);
     const bool steer = !backingUp && slowEnough;
     Set(Key::Right, steer && side > aimDeadZone, right);
