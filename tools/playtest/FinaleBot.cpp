@@ -85,8 +85,10 @@ const std::vector<Vector3> markerPath{{29, 30, -10}, {14, 30, 20}, {0, 30, 40}};
 const std::vector<Vector3> bossApproachPath{{22, 30, 8}, {6, 30, 30}, {0, 30, 48}, {0, 30, 70}};
 const std::vector<Vector3> loopBackPath{{-30, 30, 110}, {-30, 30, 40}, {0, 30, 30}, {0, 30, 60}};
 // Out of the shelter and round, then down the deck left of the open ramp well, and onto the kicker.
-const std::vector<Vector3> jumpPath{{0, 30, 125}, {40, 30, 160}, {52, 30, 110},  {10, 30, 60},
-                                    {6, 30, -60}, {8, 30, -130}, {24, 30, -172}, {24, 31, -205}};
+const std::vector<Vector3> jumpPath{{0, 30, 125},   {40, 30, 160},  {52, 30, 110},
+                                    {10, 30, 60},   {8, 30, -100},  {12, 30, -135},
+                                    {22, 30, -160}, {24, 30, -180}, {24, 31, -205}};
+constexpr size_t jumpTurnPoints = 4;  // out of the shelter and round, at no more than the deck's speed
 
 }  // namespace
 
@@ -379,7 +381,9 @@ void FinaleBot::Drive() {
         case States::Transition2: FollowPath(crawler, climbingPath, deckSpeed); break;
         case States::PostLaunch: FollowPath(*finale.set.crawlerTop, markerPath, deckSpeed); break;
         case States::DestroyBrelkOverlord: FightBoss(); break;
-        case States::Jump: FollowPath(*finale.set.crawlerTop, jumpPath, jumpSpeed); break;
+        case States::Jump:
+            FollowPath(*finale.set.crawlerTop, jumpPath, pathStep < jumpTurnPoints ? deckSpeed : jumpSpeed);
+            break;
         case States::Results: LeaveResults(); break;
         default:
             Set(Key::Left, false, left);
