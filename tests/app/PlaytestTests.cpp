@@ -88,6 +88,26 @@ TEST(Playtest, RefusesAnUnknownChallengeInItsReport) {
     EXPECT_GT(report.errors, 0);
 }
 
+// A run that draws holds a window, whose library would take the signal to stop as an event that the race
+// never reads: told to stop, it still ends at once, and with its report.
+TEST(Playtest, ADrawnRaceToldToStopEndsWithItsReport) {
+    const std::filesystem::path bin = ContentFolder().parent_path() / "bin";
+    const std::string command =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" '" + (bin / "playtest").string() +
+        "' race --challenge 37 --seconds 3000 --draw low --size 320x180 2>/dev/null & "
+        "run=$!; sleep 5; kill -TERM $run; (sleep 30; kill -KILL $run) >/dev/null 2>&1 & "
+        "killer=$!; wait $run; kill $killer";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    pclose(pipe);
+    const RaceReport report = Read(LastLine(output));
+    EXPECT_EQ(report.result, "Unfinished");
+    EXPECT_GT(report.simSeconds, 0.0f);
+    EXPECT_LT(report.simSeconds, 3000.0f);
+}
+
 // The report of a script: whether every action held, and the first one that did not.
 struct ScriptReport {
     std::string result;

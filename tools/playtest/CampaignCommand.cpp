@@ -37,7 +37,14 @@ constexpr int lossesBeforeShopping = 2;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
                                      "UnlockHpOkBtnBg"};
 
+// The win rules give a won challenge its stars; the finale is won by its script, which has none to give and
+// marks the profile's record of it cleared instead.
 bool Won(int aChallenge) {
+    if (aChallenge == ChallengeData::finaleIndex) {
+        const auto& records = User::progress.challengeProgress;
+        return aChallenge < static_cast<int>(records.size()) &&
+               records[static_cast<size_t>(aChallenge)].cleared;
+    }
     return Challenges::GetStars(aChallenge) > 0;
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/FinaleBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "challenges/Challenges.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "interface/Interface.h"
+
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -21,7 +23,8 @@ using States = Challenge37Script::States;
 constexpr float deadZone = 0.08f;
 constexpr float sharpTurn = 0.35f;  // the cosine below which it brakes into a turn
 constexpr float fireCosine = 0.97f;
-constexpr float reached = 9.0f;  // a path point counts as passed this near
+constexpr float reached = 9.0f;       // a path point counts as passed this near
+constexpr float passedReach = 25.0f;  // or this near once it lies behind
 constexpr float leaveResultsAfter = 3.0f;
 constexpr float brakeAbove = 18.0f;  // units a second
 constexpr float gunRange = 50.0f;    // a little inside the guns' own, so that no round is wasted
@@ -45,6 +48,16 @@ constexpr float linedUp = 0.25f;  // the sideways share of the way to the aim
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr float stuckSpeed = 1.5f;
 constexpr float stuckAfter = 1.5f;
+// The boss fight: how far short of the core the car stops, and how it lines up with it.
+constexpr float coreRange = 40.0f;
+constexpr float onLineWidth = 2.5f;  // the shelter's walls stand 6.5 either side of the line
+constexpr float spotReach = 6.0f;
+constexpr float lineCosine = 0.9f;
+constexpr float aimDeadZone = 0.03f;
+constexpr float approachGain = 0.5f;
+constexpr float holdBand = 2.5f;
+constexpr float dodgeRun = 24.0f;
+constexpr float creepSpeed = 3.0f;
 constexpr float reverseFor = 1.6f;
 
 Vector3 Flat(Vector3 aVector) {
@@ -68,7 +81,14 @@ const std::vector<Vector3> climbingPath{{3.5, 6, -60},  {0, 6, -118},  {0, 6, -1
                                         {-12, 6, -185}, {4, 6, -194},  {20, 6, -188}, {29, 6, -172},
                                         {29, 6, -150},  {29, 6, -120}, {29, 30, -40}, {29, 30, -20}};
 const std::vector<Vector3> markerPath{{29, 30, -10}, {14, 30, 20}, {0, 30, 40}};
-const std::vector<Vector3> jumpPath{{24, 30, 60}, {24, 30, -60}, {24, 30, -150}, {24, 31, -205}};
+// Onto the boss turret's line well short of the shelter, nose on; and back round from past it.
+const std::vector<Vector3> bossApproachPath{{22, 30, 8}, {6, 30, 30}, {0, 30, 48}, {0, 30, 70}};
+const std::vector<Vector3> loopBackPath{{-30, 30, 110}, {-30, 30, 40}, {0, 30, 30}, {0, 30, 60}};
+// Out of the shelter and round, then down the deck left of the open ramp well, and onto the kicker.
+const std::vector<Vector3> jumpPath{{0, 30, 125},   {40, 30, 160},  {52, 30, 110},
+                                    {10, 30, 60},   {8, 30, -100},  {12, 30, -135},
+                                    {22, 30, -160}, {24, 30, -180}, {24, 31, -205}};
+constexpr size_t jumpTurnPoints = 4;  // out of the shelter and round, at no more than the deck's speed
 
 }  // namespace
 
@@ -83,7 +103,7 @@ void FinaleBot::Release() {
     Set(Key::Right, false, right);
     Set(Key::Down, false, brake);
     Shoot(false);
-    Set(Key::Escape, false, cancel);
+    Set(Key::Enter, false, submit);
 }
 
 void FinaleBot::SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt) {
@@ -119,8 +139,15 @@ void FinaleBot::Shoot(bool aState) {
 
 void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath, float aTopSpeed) {
     const Vector3 at = Vehicles::currentVehicle->Object().Position();
-    while (pathStep + 1 < aPath.size() && FlatDistance(at, aFrame.TransformPoint(aPath[pathStep])) < reached)
-        ++pathStep;
+    const SceneObject& car = Vehicles::currentVehicle->Object();
+    // A point counts as passed once the car is near it, or has gone by it: the car's turning circle is wider
+    // than the deck allows for another try.
+    const auto passed = [&](Vector3 aPoint) {
+        const float distance = FlatDistance(at, aPoint);
+        return distance < reached ||
+               (distance < passedReach && Dot(Flat(aPoint - at), Flat(car.Forward())) < 0.0f);
+    };
+    while (pathStep + 1 < aPath.size() && passed(aFrame.TransformPoint(aPath[pathStep]))) ++pathStep;
     const float offLine =
         SteerToward(aFrame.TransformPoint(aPath[std::min(pathStep, aPath.size() - 1)]), 0.0f);
     // Through the decks' doors and round their corners no faster than the turns allow; the brake locks the
@@ -153,18 +180,46 @@ void FinaleBot::FightBoss() {
     const Challenge37Script& finale = *Challenge37Script::instance;
     const SceneObject& top = *finale.set.crawlerTop;
     if (!finale.set.bossTurretCore) return;
-    const Vector3 core = top.InverseTransformPoint(finale.set.bossTurretCore->Position());
-    SteerTo(top, {core.x, 30.0f, core.z - 36.0f}, 6.0f);
     const SceneObject& car = Vehicles::currentVehicle->Object();
-    const Vector3 toCore = Flat(finale.set.bossTurretCore->Position() - car.Position());
-    const bool facing = Dot(toCore, Flat(car.Forward())) > fireCosine;
-    // Once in place, turn on the spot to face the core.
-    if (FlatDistance(car.Position(), top.TransformPoint({core.x, 30.0f, core.z - 36.0f})) < 8.0f)
-        SteerTo(top, core, 100.0f);
-    // The core takes hits only while the turret bares it; rounds spent on its shield are gone for good.
+    const Vector3 core = top.InverseTransformPoint(finale.set.bossTurretCore->Position());
+    const Vector3 self = top.InverseTransformPoint(car.Position());
+    // The firing spot is the blast shelter square to the turret, whose roof takes its fire; the car comes to
+    // it nose on down the line from the deck's start, and from anywhere off that line it first drives round
+    // to the line, well short of the spot.
+    const Vector3 spot{core.x, self.y, core.z - coreRange};
+    const float heading = Dot(Flat(top.InverseTransformDirection(car.Forward())), Vector3::forward);
+    // Once on the line it stays on it until it has clearly left it, so a little weaving does not send it
+    // round again.
+    const float width = onBossLine ? onLineWidth * 2.0f : onLineWidth;
+    onBossLine = std::abs(self.x - spot.x) < width && self.z < spot.z + spotReach &&
+                 heading > (onBossLine ? lineCosine - 0.2f : lineCosine);
     const Handle<BossTurretScript> boss =
         finale.set.bossTurret ? finale.set.bossTurret->Get<BossTurretScript>() : Handle<BossTurretScript>{};
-    Shoot(facing && boss && boss->state == BossTurretScript::States::Exposed);
+    const bool bared = boss && boss->state == BossTurretScript::States::Exposed;
+    if (!onBossLine) {
+        if (Unstick()) return;
+        // From the deck's start or the reset point, round onto the line well short of the spot; from past
+        // the spot, back round behind it.
+        if (self.z > spot.z) pathStep = 0;
+        FollowPath(top, self.z > spot.z ? loopBackPath : bossApproachPath, deckSpeed);
+        return;
+    }
+    // Along the line it rocks about the spot: forward with the nose steered at the core, then straight back
+    // with the brake, which locks the steering and so keeps the aim.
+    const Vector3 toCore = Flat(finale.set.bossTurretCore->Position() - car.Position());
+    const float side = Dot(toCore, Flat(car.Rotation() * Vector3::right));
+    aimSide = side;
+    // The rockets are aimed where a standing car will be, and burst about it under the roof too: through the
+    // salvo it runs out of the shelter's back and in again, so that they fall where it was.
+    const bool salvo = boss && boss->state == BossTurretScript::States::Rockets;
+    if (self.z > spot.z + holdBand) backingUp = true;
+    if (self.z < spot.z - (salvo ? dodgeRun : holdBand)) backingUp = false;
+    const bool slowEnough = ForwardSpeed() < std::max((spot.z - self.z) * approachGain, creepSpeed);
+    const bool steer = !backingUp && slowEnough;
+    Set(Key::Right, steer && side > aimDeadZone, right);
+    Set(Key::Left, steer && side < -aimDeadZone, left);
+    Set(Key::Down, !steer, brake);
+    Shoot(bared && std::abs(side) < aimDeadZone * 2.0f);
 }
 
 void FinaleBot::RaceDrones() {
@@ -274,8 +329,9 @@ bool FinaleBot::Unstick() {
 
 void FinaleBot::LeaveResults() {
     resultsSeconds += 1.0f / 60.0f;
-    // A tap of the cancel key, which the results page gives to its way out.
-    Set(Key::Escape, resultsSeconds > leaveResultsAfter && !cancel, cancel);
+    // Taps of the submit key: they close the page of each unlock that the win brought, then press the
+    // results page's first button, which after the finale leads to the garage.
+    Set(Key::Enter, resultsSeconds > leaveResultsAfter && !submit, submit);
 }
 
 void FinaleBot::NoteState() {
@@ -292,7 +348,11 @@ void FinaleBot::NoteState() {
         paid = results.bonusMoney + results.prizeMoney + results.prestigeMoney;
     }
     const bool alive = Vehicles::currentVehicle && !Vehicles::currentVehicle->Destroyed();
-    if (wasAlive && !alive) ++deaths;
+    if (wasAlive && !alive) {
+        ++deaths;
+        pathStep = 0;
+        onBossLine = false;
+    }
     wasAlive = alive;
 }
 
@@ -312,7 +372,7 @@ void FinaleBot::Drive() {
     // Lying in wait for the drones is standing on purpose.
     const bool driving = finale.state == States::DestroyGenerator || finale.state == States::Transition1 ||
                          finale.state == States::Transition2 || finale.state == States::PostLaunch ||
-                         finale.state == States::DestroyBrelkOverlord || finale.state == States::Jump;
+                         finale.state == States::Jump;
     if (driving && Unstick()) return;
     switch (finale.state) {
         case States::DestroyGenerator: ChaseGenerators(); break;
@@ -321,7 +381,9 @@ void FinaleBot::Drive() {
         case States::Transition2: FollowPath(crawler, climbingPath, deckSpeed); break;
         case States::PostLaunch: FollowPath(*finale.set.crawlerTop, markerPath, deckSpeed); break;
         case States::DestroyBrelkOverlord: FightBoss(); break;
-        case States::Jump: FollowPath(*finale.set.crawlerTop, jumpPath, jumpSpeed); break;
+        case States::Jump:
+            FollowPath(*finale.set.crawlerTop, jumpPath, pathStep < jumpTurnPoints ? deckSpeed : jumpSpeed);
+            break;
         case States::Results: LeaveResults(); break;
         default:
             Set(Key::Left, false, left);

@@ -52,7 +52,7 @@ private:
     void LeaveResults();
     void NoteState();
 
-    bool left = false, right = false, brake = false, fire = false, secondary = false, cancel = false;
+    bool left = false, right = false, brake = false, fire = false, secondary = false, submit = false;
     size_t pathStep = 0;
     int lastState = -1;
     float resultsSeconds = 0.0f;
@@ -62,6 +62,8 @@ private:
     float aimSide = 0.0f;  // where the last aim lay: right of the nose when positive
     enum class DronePhase { Chase, Back, Wait };
     DronePhase dronePhase = DronePhase::Chase;
+    bool backingUp = false;  // rocking about the boss fight's firing spot
+    bool onBossLine = false;
     bool done = false;
     bool wasAlive = true;
     int deaths = 0;

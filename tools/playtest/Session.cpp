@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cstdlib>
 #include <ctime>
@@ -24,6 +25,23 @@
 #include "foundation/User.h"
 
 namespace {
+
+// A run told to stop ends as a closed window ends the game, with its report. The flag is ours, set before the
+// window opens: the window's library then leaves the signals alone, and it would only queue them as events
+// that a run which draws but never reads its window's events would not see.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void AskToStop(int /*aSignal*/) {
+    stopAsked = 1;
+}
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -120,6 +138,7 @@ Session::Session(const Options& anOptions) {
     } else {
         Application::SetDataFolder(std::filesystem::absolute(anOptions.dataFolder));
     }
+    CatchStopSignals();
     Screen::SetResolution(anOptions.size.width, anOptions.size.height, false);
     Screen::targetFrameRate = -1;
     InstallGame(FindContent());
@@ -156,6 +175,7 @@ bool Session::Start() {
 }
 
 void Session::Step(float aSeconds) {
+    if (stopAsked) Application::Quit();
     const Clock::time_point start = Clock::now();
     Frame::Run(aSeconds);
     Graphics::Finish();  // a drawn frame takes until the device has finished it

@@ -1,10 +1,12 @@
 #include "../ChallengePlayFixture.h"
+#include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "challenges/finale/CrawlerScript.h"
 #include "challenges/finale/FinaleProps.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Enums.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -65,6 +67,48 @@ protected:
         EXPECT_EQ(Crawler().state, CrawlerStates::Move);
     }
 };
+
+// What the boss turret's miniguns and laser do to a car parked at a point of the top part's space, nose to
+// the turret: the share of its health that the minigun burst took, and whether it came through the laser
+// whole, repaired before it so that the salvo of rockets between them, which a moving car dodges, does not
+// count.
+struct Exposure {
+    float minigunShare = 0.0f;
+    bool survivesTheLaser = false;
+};
+
+Exposure ExposureAt(Vector3 aTopLocal) {
+    using BossStates = BossTurretScript::States;
+    Challenge37Script& script = *Challenge37Script::instance;
+    // The launch leaves the machine standing, the world moving under it; skipping each stage's shots enters
+    // the next stage as the end of the shots would.
+    script.SetState(States::Launch);
+    script.StopCameraAnimation();
+    script.SetState(States::BrelkOverlordIntro);
+    script.StopCameraAnimation();
+    EXPECT_EQ(script.state, States::DestroyBrelkOverlord);
+    VehicleScript& car = *Vehicles::currentVehicle;
+    const SceneObject& top = *script.set.crawlerTop;
+    const BossTurretScript& boss = *script.set.bossTurret->Get<BossTurretScript>();
+    // Parked: the hits and blasts that push it about do not move it off its point.
+    const auto parkedUntil = [&](auto aDone) {
+        for (int frame = 0; frame < 3600 && !aDone(); ++frame) {
+            car.Object().SetPosition(top.TransformPoint(aTopLocal));
+            car.Object().SetRotation(top.Rotation());
+            if (car.rigidBody) car.rigidBody->SetVelocity(Vector3::zero);
+            RunFrames(1);
+        }
+    };
+    Exposure exposure;
+    parkedUntil([&] { return boss.state == BossStates::Minigun; });
+    parkedUntil([&] { return boss.state == BossStates::Rockets || car.Destroyed(); });
+    exposure.minigunShare = car.Destroyed() ? 1.0f : 1.0f - car.data.health / car.data.maxHealth;
+    parkedUntil([&] { return boss.state == BossStates::Laser; });
+    car.Repair();
+    parkedUntil([&] { return boss.state == BossStates::Exposed || car.Destroyed(); });
+    exposure.survivesTheLaser = !car.Destroyed();
+    return exposure;
+}
 
 class FinaleFightLostTest : public FinaleTrackTest, public testing::WithParamInterface<States> {};
 
@@ -134,6 +178,20 @@ TEST_F(FinaleTrackTest, ACarThatFallsThroughTheStreetComesBackAtTheStagesResetPo
     const Vector3 off = Car().Object().Position() - point->Position();
     EXPECT_LT(off.WithY(0.0f).Length(), 6.0f);
     EXPECT_EQ(Script().state, States::DestroyGenerator);
+}
+
+// In the open the laser burns through a car within a second. The blast shelter 40 short of the core takes
+// it, and the miniguns and the dome turrets' shells, and leaves a clear shot at the bared core.
+TEST_F(FinaleTrackTest, TheBlastShelterOnTheTopDeckTakesTheBossTurretsFire) {
+    Start();
+    const Exposure sheltered = ExposureAt({0.0f, 30.5f, 100.0f});
+    EXPECT_LT(sheltered.minigunShare, 0.1f);
+    EXPECT_TRUE(sheltered.survivesTheLaser);
+}
+
+TEST_F(FinaleTrackTest, InTheOpenTheBossTurretsLaserWrecksTheCar) {
+    Start();
+    EXPECT_FALSE(ExposureAt({0.0f, 30.5f, 70.0f}).survivesTheLaser);
 }
 
 TEST_F(FinaleTrackTest, BoardsInACar) {
