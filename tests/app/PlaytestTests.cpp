@@ -242,3 +242,21 @@ TEST(Playtest, TheBusTheTenWheelerAndTheHorseLapTheFirstTrack) {
         EXPECT_LE(report.at("recoveriesByCar").at(car).get<int>(), 1) << line;
     }
 }
+
+// The laps check races each vehicle named in a field of its own kind and judges it; the drill's field is the
+// one whose car stood pinned by its own head. A name that is no vehicle is refused before any race.
+TEST(Playtest, TheLapsCheckJudgesEachVehicleAndRefusesAnUnknownOne) {
+    const Outcome run = Playtest("laps --vehicles Drill,Horse --laps 2");
+    const std::string line = LastLine(run.output);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const Json report = ParseJson(line);
+    EXPECT_EQ(report.at("vehicles").get<int>(), 2) << line;
+    EXPECT_TRUE(report.at("failed").empty()) << line;
+    // Each vehicle under test goes both laps and the seven around it at least one.
+    EXPECT_GE(report.at("laps").get<int>(), 2 * (2 + 7)) << line;
+    EXPECT_EQ(report.at("secondsByVehicle").size(), 2u) << line;
+
+    const Outcome unknown = Playtest("laps --vehicles Hovercraft");
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(Contains(unknown.log, "no vehicle called Hovercraft")) << unknown.log;
+}

@@ -9,6 +9,7 @@
 #include "playtest/CampaignCommand.h"
 #include "playtest/ContentCommand.h"
 #include "playtest/GalleryCommand.h"
+#include "playtest/LapsCommand.h"
 #include "playtest/MonkeyCommand.h"
 #include "playtest/RaceCommand.h"
 #include "playtest/Report.h"
@@ -130,6 +131,16 @@ int main(int aCount, char** anArguments) {
         ->option_text("R")
         ->capture_default_str()
         ->check(CLI::Range(1, 20));
+    LapsOptions laps;
+    std::string lapsVehicles;
+    CLI::App* lapsCommand = program.add_subcommand(
+        "laps",
+        "Every vehicle laps the first track unarmed, with the AI at the wheel and its own kind around it");
+    lapsCommand->add_option("--vehicles", lapsVehicles, "Only these vehicles")->option_text("A,B,...");
+    lapsCommand->add_option("--laps", laps.laps, "Laps of each race")
+        ->option_text("N")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 50));
     try {
         program.parse(aCount, anArguments);
         if (raceCommand->parsed() && !*challengeOption && !*dailyOption)
@@ -151,6 +162,10 @@ int main(int aCount, char** anArguments) {
             return RunRace(race);
         }
         if (benchCommand->parsed()) return RunBench(bench);
+        if (lapsCommand->parsed()) {
+            if (!lapsVehicles.empty()) laps.vehicles = Split(lapsVehicles, ',');
+            return RunLaps(laps);
+        }
         if (contentCommand->parsed()) return RunContent();
         if (galleryCommand->parsed()) return RunGallery(galleryFolder);
         if (campaignCommand->parsed()) {

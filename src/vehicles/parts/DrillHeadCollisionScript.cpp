@@ -13,6 +13,12 @@
 
 void DrillHeadCollisionScript::Initialize(VehicleScript& aVehicleScript) {
     vehicleScript = &aVehicleScript;
+    // The vehicle's parts script arms the head when it is added and again when the vehicle sets it up. A
+    // second collider would not be kept clear of the car, and the frozen head would pin it where it stands.
+    if (meshCollider) {
+        KeepClearOfOwnCar();
+        return;
+    }
     SceneObject& head = Object();
     localPosition = head.LocalPosition();
     localRotation = head.LocalRotation();

@@ -1,5 +1,8 @@
 #include "VehicleFixtures.h"
 #include "engine/base/Enums.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "foundation/Utils.h"
 #include "support/TestSupport.h"
 #include "vehicles/CarScript.h"
 #include "vehicles/Vehicles.h"
@@ -31,6 +34,18 @@ TEST_P(RosterCar, PullsAwayUnderFullThrottle) {
     RunSeconds(6.0f);
     EXPECT_GT(ForwardSpeedOf(car.Object()), 8.0f);
     EXPECT_GT(Distance(car.Object().Position(), start), 30.0f);
+}
+
+// The drill's parts script arms the head when it is added and again when the car sets it up. A second
+// collider on the head is not kept clear of the car, and the head, which physics holds still, then pins its
+// own car.
+TEST(Drill, ArmsItsHeadOnce) {
+    InstallGameOnFlatGround();
+    CarScript& drill = SpawnCar("Drill", Vehicles::Controller::Empty, {0.0f, 0.2f, -1500.0f});
+    const Handle<SceneObject> head = Utils::FindChild(&drill.Object(), "DrillHead");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->GetAll<Collider>().size(), 1u);
+    EXPECT_EQ(head->GetAll<RigidBody>().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, RosterCar, testing::ValuesIn(RosterCars()),
