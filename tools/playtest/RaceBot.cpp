@@ -97,6 +97,10 @@ bool RaceBot::HoldBackForTheBoss() const {
 std::optional<Vector3> RaceBot::Quarry() const {
     const Challenges::Types type = Challenges::currentChallengeData.challengeType;
     if (type != Challenges::Types::Team && type != Challenges::Types::Boss) return std::nullopt;
+    // A rival drives its own line, off the one that the boxes lie on: tailing it, a car that has run dry
+    // would never pass over a box again.
+    const VehicleWeaponsAmmo& ammo = Vehicles::currentVehicle->weapons.ammo;
+    if (ammo.primaryAmmo <= 0 && ammo.secondaryAmmo <= 0) return std::nullopt;
     const SceneObject& car = Vehicles::currentVehicle->Object();
     const Vector3 forward = Flat(car.Forward());
     std::optional<Vector3> nearest;
