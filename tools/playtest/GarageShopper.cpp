@@ -68,8 +68,10 @@ bool Suits(const MyWeaponButton& aPicker, const std::string& aWeapon) {
             return weapon.role == Weapons::Roles::Defensive ? !HasMount("front") && HasMount("rear")
                                                             : HasMount("front");
         case Weapons::Types::Special:
-            // The steered specials need a hand on the keys that the bot does not have.
-            return aWeapon.starts_with("RoofTurret");
+            // The bot has no hand for a special: the steered ones and the roof turrets, which hand the car to
+            // the AI while the player aims, take it off its quarry; those that run by themselves work behind
+            // the car or on one vehicle alone.
+            return false;
     }
     return false;
 }
