@@ -69,7 +69,7 @@ public:
             if (target > lastChallenge) break;
             if (target == lastChallenge && finaleReachedAt >= 0.0f &&
                 player.simSeconds - finaleReachedAt > finaleLimit) {
-                if (InFinale()) NoteFinale();
+                if (InFinale()) NoteFinale(true);
                 failure =
                     fmt::format("the finale was not won in {:.0f} s of play: {}", finaleLimit, FinaleSoFar());
                 break;
@@ -175,14 +175,17 @@ private:
     }
 
     // Counts a finale run that has ended or is cut short, and logs how far it got.
-    void NoteFinale() {
+    void NoteFinale(bool aCutShort = false) {
         const std::vector<std::string>& states = finaleBot.States();
         const bool won = Won(lastChallenge);
         finaleRuns = ++runsOf[lastChallenge];  // the campaign ends with its first win
         if (states.size() > furthestFinale.size()) furthestFinale = states;
         fmt::print(stderr, "playtest: the finale {} after {:.0f} s, at {} of its stages ({}), {} deaths\n",
-                   won ? "won" : "ended unwon", player.simSeconds - startedAt, states.size(),
-                   states.empty() ? "none" : states.back(), finaleBot.Deaths());
+                   won         ? "won"
+                   : aCutShort ? "was cut short"
+                               : "ended unwon",
+                   player.simSeconds - startedAt, states.size(), states.empty() ? "none" : states.back(),
+                   finaleBot.Deaths());
     }
 
     std::string FinaleSoFar() const {

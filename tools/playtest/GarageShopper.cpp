@@ -62,7 +62,9 @@ bool HasMount(const std::string& aLocation) {
 bool Suits(const MyWeaponButton& aPicker, const std::string& aWeapon) {
     const WeaponData weapon = WeaponData::Load(aWeapon);
     switch (aPicker.weaponType) {
-        case Weapons::Types::Primary: return weapon.range >= botRange;
+        case Weapons::Types::Primary:
+            // The finale's bot holds the trigger down, and these two shoot only as it is let go.
+            return weapon.range >= botRange && aWeapon != "EnergyGun" && aWeapon != "RailGun";
         case Weapons::Types::Secondary:
             // Droppers only help a car that has nowhere to put a launcher.
             return weapon.role == Weapons::Roles::Defensive ? !HasMount("front") && HasMount("rear")
