@@ -66,7 +66,9 @@ bool Suits(const MyWeaponButton& aPicker, const std::string& aWeapon) {
             // The finale's bot holds the trigger down, and these two shoot only as it is let go.
             return weapon.range >= botRange && aWeapon != "EnergyGun" && aWeapon != "RailGun";
         case Weapons::Types::Secondary:
-            // Droppers only help a car that has nowhere to put a launcher.
+            // Droppers only help a car that has nowhere to put a launcher. Fuel-air rockets leave a burning
+            // cloud on the rival's road, which the bot, close on its tail, drives into.
+            if (aWeapon == "FuelAirRPGs") return false;
             return weapon.role == Weapons::Roles::Defensive ? !HasMount("front") && HasMount("rear")
                                                             : HasMount("front");
         case Weapons::Types::Special:
