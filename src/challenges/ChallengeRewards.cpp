@@ -67,6 +67,9 @@ void Challenges::Rewards() {
     const ChallengeData& challenge = currentChallengeData;
     ChallengeResultsData& results = currentChallengeResultsData;
     UserProgressData& profile = User::progress;
+    // The win's stars are already set, and an achievement that it completes saves at once: held together, the
+    // win reaches the disk with all of its pay or not at all.
+    const User::SaveTogether together;
     // Without a record of its own (an index the profile has no slot for) the run still pays and saves.
     UserChallengeProgress* record = GetUserProgress();
     if (!record) Log::Error("[Challenges] Rewards(). No progress record for challenge {}", challenge.index);

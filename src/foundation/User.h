@@ -31,8 +31,18 @@ public:
     // Whether a stored profile was taken; otherwise a new one was saved in its place.
     static bool Load();
     static UserData& New();
-    // Whether the profile reached the disk. `aNewSave` starts a new one.
+    // Whether the profile reached the disk. `aNewSave` starts a new one. While a SaveTogether lives a save
+    // is put off to its end, and this is false.
     static bool Save(bool aNewSave = false);
+    // Changes that belong together, such as a won challenge and its reward, reach the disk in one save at the
+    // end of its life, or not at all: the saves asked for meanwhile are made there as one.
+    class SaveTogether {
+    public:
+        SaveTogether() { ++holds; }
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+    };
     static void Delete() {}
 
     static void SetupDefaultVehicles(UserData& anUserData = userData);
@@ -80,4 +90,8 @@ public:
     static bool SomethingNew(const UserData& anUserData = userData);
     // The newest challenge while it is still unopened, else the one selected last.
     static int GetLastChallengeIndex(const UserData& anUserData = userData);
+
+private:
+    static inline int holds = 0;            // SaveTogether scopes alive
+    static inline bool savePutOff = false;  // asked for inside one of them
 };

@@ -10,6 +10,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
@@ -316,4 +317,164 @@ TEST(SavedRecords, AMissingTrackTakesThePlayerBackToTheGarageWithAMessage) {
                     "wait-page NoticeTitle\nexpect-text NoticeTitle TRACK MISSING\n"
                     "wait-page ChallengeSelectCampBtn\nwait 1\nclick NoticeOkBtn\n"),
               "");
+}
+
+namespace {
+
+// The achievements that only a won challenge's reward counts. DAREDEVIL is left out: the game counts it
+// afresh from its own list at each start.
+const char* const rewardAchievements[] = {"ROAD AHEAD", "GOING PRESTIGE", "BOSS BUSTER",
+                                          "TAG TEAM",   "SPEED DEMON",    "MASTER BLASTER"};
+
+// What a won challenge and its reward change in the stored records.
+struct Standing {
+    std::set<int> won;       // challenges with stars
+    std::set<int> cleared;   // challenges whose record says so
+    std::set<int> unlocked;  // challenges open on the card
+    int xp = 0;
+    int level = 0;
+    int racesWon = 0;
+    std::map<std::string, int> counted;  // progress of the reward achievements
+    bool operator==(const Standing&) const = default;
+};
+
+nlohmann::json StoredProfile(const nlohmann::json& aStore) {
+    if (!aStore.is_object() || !aStore.contains("Profile")) return {};
+    return nlohmann::json::parse(aStore["Profile"].get<std::string>(), nullptr, false);
+}
+
+// Fails the test when the stored records are not whole.
+Standing StoredStanding(const fs::path& aFolder) {
+    const auto store = nlohmann::json::parse(Contents(aFolder / "preferences.json"), nullptr, false);
+    const auto profile = StoredProfile(store);
+    EXPECT_TRUE(profile.is_object()) << "the records are not whole";
+    if (!profile.is_object()) return {};
+    Standing standing;
+    for (const auto& [key, stars] : store.items())
+        if (key.starts_with("challenger_star") && stars.get<int>() > 0)
+            standing.won.insert(std::stoi(key.substr(std::string_view("challenger_star").size())));
+    const auto& progress = profile["progress"];
+    for (size_t number = 1; number < progress["challengeProgress"].size(); ++number)
+        if (progress["challengeProgress"][number]["cleared"].get<bool>())
+            standing.cleared.insert(static_cast<int>(number));
+    for (const auto& number : progress["challenges"]) standing.unlocked.insert(number.get<int>());
+    standing.xp = progress["XP"].get<int>();
+    standing.level = progress["level"].get<int>();
+    for (const auto& vehicle : profile["vehicles"]) standing.racesWon += vehicle["racesWon"].get<int>();
+    for (const auto& achievement : profile["achievements"]["achievementsList"])
+        for (const char* name : rewardAchievements)
+            if (achievement["name"] == name) standing.counted[name] = achievement["progress"].get<int>();
+    return standing;
+}
+
+// Puts every reward achievement one short of its limit, so that the next win completes them all, and
+// each completion is saved in the middle of that win's reward.
+void ArmAchievements(const fs::path& aFolder) {
+    auto store = nlohmann::json::parse(Contents(aFolder / "preferences.json"));
+    auto profile = StoredProfile(store);
+    for (auto& achievement : profile["achievements"]["achievementsList"]) {
+        if (!std::ranges::any_of(rewardAchievements,
+                                 [&](const char* aName) { return achievement["name"] == aName; }))
+            continue;
+        achievement["progress"] = achievement["limit"].get<int>() - 1;
+        achievement["completed"] = false;
+    }
+    store["Profile"] = profile.dump();
+    WriteFile(aFolder / "preferences.json", store.dump(2));
+}
+
+int FirstNotWon(const Standing& aStanding) {
+    int number = 1;
+    while (aStanding.won.contains(number)) ++number;
+    return number;
+}
+
+int Sum(const std::map<std::string, int>& aCounts) {
+    int sum = 0;
+    for (const auto& [name, count] : aCounts) sum += count;
+    return sum;
+}
+
+// Empty when `aKept` is `aBefore` with challenge `aChallenge` either wholly won or not won at all.
+std::string WholeOrNotAtAll(const Standing& aBefore, const Standing& aKept, int aChallenge) {
+    if (aKept.won != aKept.cleared) return "the stars and the challenge records disagree";
+    if (!aKept.won.contains(aChallenge))
+        return aKept == aBefore ? "" : "the challenge is not won, yet some of its reward was kept";
+    Standing expected = aBefore;
+    expected.won.insert(aChallenge);
+    expected.cleared.insert(aChallenge);
+    if (aKept.won != expected.won) return "other challenges changed";
+    if (aKept.xp <= aBefore.xp || aKept.racesWon <= aBefore.racesWon)
+        return "the win was kept without its pay";
+    if (!std::ranges::includes(aKept.unlocked, aBefore.unlocked) || !aKept.unlocked.contains(aChallenge + 1))
+        return "the next challenge was not opened";
+    const int opened = static_cast<int>(aKept.unlocked.size() - aBefore.unlocked.size());
+    if (aKept.counted.at("ROAD AHEAD") != aBefore.counted.at("ROAD AHEAD") + opened)
+        return "the opened challenges and their achievement disagree";
+    // Every campaign win counts once as a race, a team battle or a boss fight.
+    const auto byType = [](const Standing& aStanding) {
+        return aStanding.counted.at("SPEED DEMON") + aStanding.counted.at("TAG TEAM") +
+               aStanding.counted.at("BOSS BUSTER");
+    };
+    if (byType(aKept) != byType(aBefore) + 1)
+        return "the win was counted " + std::to_string(byType(aKept) - byType(aBefore)) + " times";
+    return Sum(aKept.counted) >= Sum(aBefore.counted) ? "" : "an achievement went back";
+}
+
+}  // namespace
+
+TEST(SavedRecords, KillingTheGameAsItWinsKeepsTheWinAndItsRewardWholeOrNotAtAll) {
+    ScratchFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const auto campaign = [&](const char* aSeconds) {
+        return std::vector<std::string>{Program("playtest").string(),
+                                        "campaign",
+                                        "--draw",
+                                        "none",
+                                        "--seconds",
+                                        aSeconds,
+                                        "--data-dir",
+                                        data.string()};
+    };
+    // A first short run only makes the records.
+    ASSERT_FALSE(RunWatched(campaign("5"), {}).killed);
+    std::mt19937 random(20261230);
+    int wins = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        ArmAchievements(data);
+        const Standing before = StoredStanding(data);
+        // Most kills land as the reward is being saved, after one of the saves that it makes; the others a
+        // random while after the race ended: on its results, on the way back to the garage, or in the shop.
+        const bool atTheSave = round % 4 != 3;
+        int savesToWait = std::uniform_int_distribution(1, 3)(random);
+        const auto killDelay =
+            std::chrono::milliseconds(atTheSave ? 0 : std::uniform_int_distribution(0, 300)(random));
+        int target = 0, firstTarget = 0, endedOn = 0;
+        const Finish finish = RunWatched(
+            campaign("3600"),
+            [&](const std::string& aLine) {
+                if (const size_t at = aLine.find("on the way to challenge "); at != std::string::npos) {
+                    target =
+                        std::stoi(aLine.substr(at + std::string_view("on the way to challenge ").size()));
+                    if (firstTarget == 0) firstTarget = target;
+                }
+                if (endedOn == 0 && Contains(aLine, "[Challenges] EndChallenge().")) endedOn = target;
+                if (endedOn == 0) return false;
+                // A save still to come is another run's, once the next run is under way.
+                if (Contains(aLine, "is under way")) return true;
+                return !atTheSave || (Contains(aLine, "UserData saved!") && --savesToWait == 0);
+            },
+            killDelay, std::chrono::seconds(120));
+        ASSERT_TRUE(finish.killed && endedOn != 0)
+            << finish.log.substr(finish.log.size() - std::min<size_t>(finish.log.size(), 4000));
+        // The restarted game went on from what the records held.
+        EXPECT_EQ(firstTarget, FirstNotWon(before));
+        const Standing kept = StoredStanding(data);
+        EXPECT_EQ(WholeOrNotAtAll(before, kept, endedOn), "") << "challenge " << endedOn;
+        wins += kept.won.size() > before.won.size() ? 1 : 0;
+    }
+    EXPECT_GT(wins, 0) << "no win was ever kept";
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_FALSE(Contains(entry.path().filename().string(), "damaged")) << entry.path();
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "challenges/Challenges.h"
 #include "engine/math/Random.h"
@@ -32,7 +34,8 @@ constexpr float trackTimeout = 60.0f;  // from the race button to a standing tra
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
 // Far longer than any race or fight should take: a player would have left such a stalemate long before.
 constexpr float raceLimit = 1200.0f;
-constexpr float finaleLimit = 3600.0f;  // the finale's fights, its script and the credits take far less
+// For the finale, all its runs together: one run with its fights, its script and the credits takes far less.
+constexpr float finaleLimit = 3600.0f;
 constexpr int lossesBeforeShopping = 2;
 const char* const unlockButtons[] = {"UnlockChallengeOkBtnBg", "UnlockVehicleOkBtnBg", "UnlockWeaponOkBtnBg",
                                      "UnlockHpOkBtnBg"};
@@ -71,12 +74,15 @@ public:
         while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
             target = FirstNotWon();
             if (target > lastChallenge) break;
+            if (target == lastChallenge && finaleReachedAt >= 0.0f &&
+                player.simSeconds - finaleReachedAt > finaleLimit) {
+                if (InFinale()) NoteFinale(true);
+                failure =
+                    fmt::format("the finale was not won in {:.0f} s of play: {}", finaleLimit, FinaleSoFar());
+                break;
+            }
             if (InFinale()) {
                 // The finale is a script of its own; its bot plays on through the credits to the garage.
-                if (player.simSeconds - startedAt > finaleLimit) {
-                    failure = fmt::format("the finale did not end in {:.0f} s of play", finaleLimit);
-                    break;
-                }
                 finaleBot.Drive();
                 player.Frame();
                 progressAt = player.simSeconds;
@@ -85,6 +91,7 @@ public:
                     Challenges::currentChallengeProgressData.state != ChallengeProgressData::States::Unknown;
                 finaleUnderWay = finaleUnderWay || !decided;
                 if (finaleBot.Done() || (finaleUnderWay && decided && !finaleBot.PlaysOn())) {
+                    NoteFinale();
                     finaleBot.Release();
                     finaleBot = FinaleBot{};
                     finaleOver = true;
@@ -138,6 +145,12 @@ public:
         for (const auto& [number, runs] : runsOf) counts.emplace_back(std::to_string(number), runs);
         return counts;
     }
+    // How the finale went: won, not reached, or its runs so far.
+    std::string FinaleOutcome() const {
+        if (Won(lastChallenge)) return "won";
+        return finaleRuns == 0 ? "not reached" : FinaleSoFar();
+    }
+
     int attempts = 0;
     int abandoned = 0;  // runs left through the pause page after the time limit
     std::string failure;
@@ -166,6 +179,25 @@ private:
         fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
                    challenge.index, outcome, player.simSeconds - raceStartedAt, progress.playersTakeDowns,
                    progress.AITakeDowns, won ? "" : BossHealth());
+    }
+
+    // Counts a finale run that has ended or is cut short, and logs how far it got.
+    void NoteFinale(bool aCutShort = false) {
+        const std::vector<std::string>& states = finaleBot.States();
+        const bool won = Won(lastChallenge);
+        finaleRuns = ++runsOf[lastChallenge];  // the campaign ends with its first win
+        if (states.size() > furthestFinale.size()) furthestFinale = states;
+        fmt::print(stderr, "playtest: the finale {} after {:.0f} s, at {} of its stages ({}), {} deaths\n",
+                   won         ? "won"
+                   : aCutShort ? "was cut short"
+                               : "ended unwon",
+                   player.simSeconds - startedAt, states.size(), states.empty() ? "none" : states.back(),
+                   finaleBot.Deaths());
+    }
+
+    std::string FinaleSoFar() const {
+        return fmt::format("{} {}, the furthest to {}", finaleRuns, finaleRuns == 1 ? "run" : "runs",
+                           furthestFinale.empty() ? "its start" : furthestFinale.back());
     }
 
     // Leaves a run that has gone on too long through the pause page, and goes shopping.
@@ -237,6 +269,7 @@ private:
         ++attempts;
         finaleOver = finaleUnderWay = false;
         startedAt = player.simSeconds;
+        if (target == lastChallenge && finaleReachedAt < 0.0f) finaleReachedAt = startedAt;
         const float until = player.simSeconds + trackTimeout;
         while (player.simSeconds < until &&
                (!Challenges::currentTrackData || Challenges::currentChallengeData.index != target))
@@ -269,6 +302,9 @@ private:
     std::map<int, int> runsOf;
     bool finaleOver = false;
     bool finaleUnderWay = false;
+    float finaleReachedAt = -1.0f;  // when the first run of the finale began
+    int finaleRuns = 0;
+    std::vector<std::string> furthestFinale;  // the stages of the run that got furthest
     int target = 1;
     int losses = 0;  // since the last visit to the shop
     int lossesInARow = 0;
@@ -283,7 +319,10 @@ private:
 
 int RunCampaign(const CampaignOptions& anOptions) {
     const Clock::time_point start = Clock::now();
-    Session session({.size = anOptions.size, .lowDetail = true, .draws = anOptions.draws});
+    Session session({.size = anOptions.size,
+                     .dataFolder = anOptions.dataFolder,
+                     .lowDetail = true,
+                     .draws = anOptions.draws});
     Campaign campaign(session);
     if (!session.Start()) {
         campaign.failure = "the game did not start";
@@ -312,6 +351,7 @@ int RunCampaign(const CampaignOptions& anOptions) {
     report.Add("upgradesBought", campaign.Shopper().upgradesBought);
     report.Add("attemptsByChallenge", campaign.AttemptsByChallenge());
     report.Add("abandoned", campaign.abandoned);
+    report.Add("finale", campaign.FinaleOutcome());
     report.Add("errors", errors);
     if (!campaign.failure.empty()) report.Add("failure", campaign.failure);
     fmt::print("{}\n", report.Line());

@@ -62,14 +62,20 @@ bool HasMount(const std::string& aLocation) {
 bool Suits(const MyWeaponButton& aPicker, const std::string& aWeapon) {
     const WeaponData weapon = WeaponData::Load(aWeapon);
     switch (aPicker.weaponType) {
-        case Weapons::Types::Primary: return weapon.range >= botRange;
+        case Weapons::Types::Primary:
+            // The finale's bot holds the trigger down, and these two shoot only as it is let go.
+            return weapon.range >= botRange && aWeapon != "EnergyGun" && aWeapon != "RailGun";
         case Weapons::Types::Secondary:
-            // Droppers only help a car that has nowhere to put a launcher.
+            // Droppers only help a car that has nowhere to put a launcher. Fuel-air rockets leave a burning
+            // cloud on the rival's road, which the bot, close on its tail, drives into.
+            if (aWeapon == "FuelAirRPGs") return false;
             return weapon.role == Weapons::Roles::Defensive ? !HasMount("front") && HasMount("rear")
                                                             : HasMount("front");
         case Weapons::Types::Special:
-            // The steered specials need a hand on the keys that the bot does not have.
-            return aWeapon.starts_with("RoofTurret");
+            // The bot has no hand for a special: the steered ones and the roof turrets, which hand the car to
+            // the AI while the player aims, take it off its quarry; those that run by themselves work behind
+            // the car or on one vehicle alone.
+            return false;
     }
     return false;
 }

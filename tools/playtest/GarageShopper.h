@@ -7,9 +7,10 @@ class Player;
 // Spends the winnings the way a thrifty player would, through the garage's pages alone. From the vehicle
 // page, after a run of losses, it drives the dearest vehicle it owns or can well afford, when that is
 // clearly better than the one it has, and after more losses tries the others it owns; arms it with the best
-// weapons of each class that it has unlocked or can buy, leaving the weapons that only work behind the car to
-// cars that have no front mount; and puts what is left into upgrades. It ends on the vehicle page again. A
-// widget that is covered or missing ends the visit early, never the run.
+// primary and secondary weapons that it has unlocked or can buy (no special: the bot cannot work one),
+// leaving the weapons that only work behind the car to cars that have no front mount; and puts what is left
+// into upgrades. It ends on the vehicle page again. A widget that is covered or missing ends the visit early,
+// never the run.
 class GarageShopper {
 public:
     explicit GarageShopper(Player& aPlayer) : player(aPlayer) {}

@@ -103,6 +103,10 @@ int main(int aCount, char** anArguments) {
     campaignCommand->add_option("--seconds", campaign.seconds, "Give up after this much simulated time")
         ->option_text("T");
     AddDrawOption(campaignCommand, campaignDraw, {"none", "low"});
+    campaignCommand
+        ->add_option("--data-dir", campaign.dataFolder,
+                     "Keep the player's records in DIR, and go on from what they have won")
+        ->option_text("DIR");
     campaignCommand->add_option("--size", campaignSize, "The screen's size")
         ->option_text("WxH")
         ->check(CheckSize);

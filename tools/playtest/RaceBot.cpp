@@ -5,6 +5,7 @@
 
 #include "challenges/Challenges.h"
 #include "challenges/tracks/TrackData.h"
+#include "combat/weapons/ChargeWeapons.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -27,11 +28,22 @@ constexpr float chaseRange = 45.0f;
 // that has fallen behind it come past.
 constexpr float tailDistance = 18.0f;
 constexpr float passDistance = 40.0f;
+// A gun that shoots as its trigger is let go, once charged, is let go this often: longer than any charge.
+constexpr float releaseEvery = 0.6f;
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
     const float length = std::sqrt(aVector.x * aVector.x + aVector.z * aVector.z);
     return length > 1e-4f ? aVector * (1.0f / length) : Vector3::zero;
+}
+
+// Whether one of the car's guns shoots only when its trigger is let go.
+bool FiresOnRelease() {
+    for (const Handle<WeaponScript>& weapon : Vehicles::currentVehicle->weapons.primaryWeapons) {
+        const WeaponScript* gun = weapon.Get();
+        if (dynamic_cast<const RailGunScript*>(gun) || dynamic_cast<const EnergyGunScript*>(gun)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -97,6 +109,10 @@ bool RaceBot::HoldBackForTheBoss() const {
 std::optional<Vector3> RaceBot::Quarry() const {
     const Challenges::Types type = Challenges::currentChallengeData.challengeType;
     if (type != Challenges::Types::Team && type != Challenges::Types::Boss) return std::nullopt;
+    // A rival drives its own line, off the one that the boxes lie on: tailing it, a car that has run dry
+    // would never pass over a box again.
+    const VehicleWeaponsAmmo& ammo = Vehicles::currentVehicle->weapons.ammo;
+    if (ammo.primaryAmmo <= 0 && ammo.secondaryAmmo <= 0) return std::nullopt;
     const SceneObject& car = Vehicles::currentVehicle->Object();
     const Vector3 forward = Flat(car.Forward());
     std::optional<Vector3> nearest;
@@ -130,7 +146,8 @@ void RaceBot::Drive() {
     Set(Key::Down, HoldBackForTheBoss(), brake);
     // The keys are held for as long as a rival stays in the sights, as a player would hold them.
     const bool rival = RivalAhead();
-    Set(Key::Space, rival, fire);
+    heldFor = fire ? heldFor + Time::Delta() : 0.0f;
+    Set(Key::Space, rival && !(heldFor >= releaseEvery && FiresOnRelease()), fire);
     Set(Key::E, rival, fire2);
     specialWait = std::max(specialWait - Time::Delta(), 0.0f);
     const bool pressSpecial = rival && specialWait == 0.0f;

@@ -7,9 +7,11 @@
 
 // Drives the player's vehicle the way a player at the keyboard would: it only presses and releases keys,
 // which the game's input map turns into presses of the touch pad. It steers for a point a few waypoints
-// down the track, or in a team battle or a boss fight for the nearest rival ahead of it, holds both fire
-// keys while a rival is in front and in range, sets its special going now
-// and then when one is, and presses the reset key when its car has stood stuck against something.
+// down the track, or in a team battle or a boss fight for the nearest rival ahead of it while it has
+// ammunition to fire at it (dry, it keeps to the racing line, where the ammunition boxes lie), holds both
+// fire keys while a rival is in front and in range (letting go now and then of a gun that shoots as its
+// trigger is released), sets its special going now and then when one is, and
+// presses the reset key when its car has stood stuck against something.
 class RaceBot {
 public:
     // Call before each frame; it queues this frame's key changes.
@@ -24,7 +26,7 @@ private:
     bool RivalAhead() const;
     // In a boss fight, whether the boss is close ahead or close behind.
     bool HoldBackForTheBoss() const;
-    // Where the rival worth chasing is, in a fight, if one is near.
+    // Where the rival worth chasing is, in a fight, if one is near and there is something to shoot it with.
     std::optional<Vector3> Quarry() const;
 
     // Taps the reset key once the car has stood still for a while in a running race.
@@ -36,4 +38,5 @@ private:
     Vector3 stuckSince;        // where the car stood when the watch began
     float stuckWatch = 0.0f;   // game seconds since then
     float specialWait = 0.0f;  // game seconds until it may press the special again
+    float heldFor = 0.0f;      // game seconds that the fire key has been down
 };

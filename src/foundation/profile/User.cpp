@@ -108,7 +108,17 @@ UserData& User::New() {
     return userData;
 }
 
+User::SaveTogether::~SaveTogether() {
+    if (--holds > 0 || !savePutOff) return;
+    savePutOff = false;
+    Save();
+}
+
 bool User::Save(bool aNewSave) {
+    if (holds > 0 && !aNewSave) {
+        savePutOff = true;
+        return false;
+    }
     if (!userData.loadSave) {
         Log::Info("[User] Save(). Loading and saving has been disabled.");
         return false;
