@@ -135,6 +135,22 @@ TEST(RenderPicture, ATextureFromAFileShowsUprightAndReadsTheSameAfterwards) {
     EXPECT_EQ(Color32::From(texture->PixelAt({0.5f, 0.25f})), (Color32{0, 0, 255, 128}));
 }
 
+// A texture whose maker keeps the pixels holds none of its own once drawn, and shows what is set next.
+TEST(RenderPicture, ATextureThatKeepsNoPixelsShowsEachPictureSetOnIt) {
+    const auto texture = MakeAsset<Texture>(Image(1, 1, {255, 0, 0, 255}));
+    texture->keepsPixels = false;
+    const Handle<Camera> camera = MakeCamera();
+    const Asset<Material> material = Plain(Color::white);
+    material->mainTexture = texture;
+    Place(Square(2.0f), material, {0, 0, 5});
+
+    EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 5}), (Color32{255, 0, 0}));
+    EXPECT_TRUE(texture->Pixels().pixels.empty());
+    EXPECT_EQ(texture->Width(), 1);
+    texture->SetPixels(Image(1, 1, {0, 255, 0, 255}));
+    EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 5}), (Color32{0, 255, 0}));
+}
+
 TEST(RenderSkin, BonesThatAreSceneObjectsBendTheMesh) {
     const Handle<SceneObject> body = SceneObject::Create("Body");
     const Handle<SceneObject> hip = SceneObject::Create("Hip", body.Get());

@@ -58,10 +58,10 @@ void GpuTexture::Bind(const Texture& aTexture, int aUnit) {
 void GpuTexture::Upload(const Texture& aTexture) {
     const Image& image = aTexture.Pixels();
     revision = aTexture.revision;
-    // A file's pixels are let go once the device holds them, so they are put in its order where they lie
-    // rather than beside a copy: the interface's sheet alone is 13 MB.
+    // Pixels that are let go once the device holds them are put in its order where they lie rather than
+    // beside a copy: the interface's sheet alone is 13 MB.
     Image copy;
-    Image& sent = aTexture.file.empty() ? (copy = image) : aTexture.image;
+    Image& sent = aTexture.file.empty() && aTexture.keepsPixels ? (copy = image) : aTexture.image;
     PremultiplyFromBottom(sent);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sent.width, sent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  sent.pixels.data());
