@@ -4,6 +4,8 @@
 // Needs the types of the header above.
 #include <GLES2/gl2ext.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/render/Texture.h"
@@ -11,6 +13,13 @@
 
 namespace {
 constexpr float anisotropy = 8.0f;
+constexpr size_t largePicture = 8 << 20;  // bytes, as of a sheet of interface art
+
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 bool DeviceTextHas(GLenum aText, std::string_view aPart) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(aText))).find(aPart) !=
@@ -57,6 +66,7 @@ void GpuTexture::Bind(const Texture& aTexture, int aUnit) {
 
 void GpuTexture::Upload(const Texture& aTexture) {
     const Image& image = aTexture.Pixels();
+    const size_t bytes = image.pixels.size() * sizeof(Color32);
     revision = aTexture.revision;
     // Pixels that are let go once the device holds them are put in its order where they lie rather than
     // beside a copy: the interface's sheet alone is 13 MB.
@@ -72,6 +82,10 @@ void GpuTexture::Upload(const Texture& aTexture) {
         SetSampling(GL_LINEAR, GL_LINEAR, aTexture.repeats);
     }
     aTexture.ReleasePixels();
+    copy = {};
+    // The window has the allocator keep what is freed, for the rasteriser's bins of every frame. The pages
+    // of a large picture, decoded once and now the device's alone, would stay resident for nothing.
+    if (bytes >= largePicture) ReturnFreedPages();
 }
 
 void GpuTexture::CopyFromFramebuffer(const Texture& aTexture) {
