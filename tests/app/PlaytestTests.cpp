@@ -50,8 +50,9 @@ struct RaceReport {
     int vehicles = -1;
     int errors = -1;
     int missing = -1;
+    int shadowTriangles = -1;  // of the last picture
     std::string stateHash;
-    FIELDS(RaceReport, result, simSeconds, frames, vehicles, errors, missing, stateHash)
+    FIELDS(RaceReport, result, simSeconds, frames, vehicles, errors, missing, shadowTriangles, stateHash)
 };
 
 RaceReport Read(const std::string& aLine) {
@@ -182,6 +183,7 @@ TEST(Playtest, TheSameSeedPlaysTheSameRace) {
     const RaceReport second = Read(LastLine(Playtest(arguments).output));
     ASSERT_EQ(first.frames, 720);
     EXPECT_EQ(first.stateHash, second.stateHash);
+    EXPECT_GT(first.shadowTriangles, 0);  // the defaults draw the sun's shadows
 }
 
 // Drawing must change nothing that the game simulates, or a run without a window would test another game.
@@ -193,6 +195,7 @@ TEST(Playtest, ARaceWithoutDrawingEndsInTheSameStateAsADrawnOne) {
     const RaceReport drawnReport = Read(LastLine(drawn.output));
     const RaceReport plainReport = Read(LastLine(plain.output));
     EXPECT_EQ(drawnReport.errors, 0) << drawn.log;
+    EXPECT_EQ(drawnReport.shadowTriangles, 0);  // the lowest settings hold once the game has read its own
     EXPECT_EQ(plainReport.errors, 0) << plain.log;
     EXPECT_EQ(plainReport.frames, 900);
     EXPECT_EQ(plainReport.vehicles, 8);

@@ -241,6 +241,7 @@ int RunRace(const RaceOptions& anOptions) {
     firstExplosion.Report(report, session.FrameMilliseconds());
     report.Add("drawCalls", Graphics::Statistics().drawCalls);  // of the last picture
     report.Add("triangles", Graphics::Statistics().triangles);
+    report.Add("shadowTriangles", Graphics::Statistics().shadowTriangles);
     report.Add("peakRssMiB", PeakResidentMiB());
     samples.Report(report);
     report.Add("vehicles", LiveVehicles());

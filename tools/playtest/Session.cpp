@@ -148,12 +148,7 @@ Session::Session(const Options& anOptions) {
     } else {
         Graphics::drawsEveryFrame = false;  // a screenshot opens a context, which must not then draw on
     }
-    if (anOptions.lowDetail) {
-        Settings::graphics.SetShadowSetting(GraphicsData::Levels::Off);
-        Settings::graphics.SetAmbientOcclusion(GraphicsData::Levels::Off);
-        Settings::graphics.SetMotionBlur(GraphicsData::Levels::Off);
-        Settings::graphics.SetImageEffectsSetting(GraphicsData::Levels::Off);
-    }
+    lowDetail = anOptions.lowDetail;
 }
 
 Session::~Session() {
@@ -171,6 +166,13 @@ Session::~Session() {
 bool Session::Start() {
     Scene::Load("Start");
     for (int frame = 0; frame < startFrameLimit && !User::initialized; ++frame) Step(frameTime);
+    // The game has read its settings by now, and set before that they would be lost.
+    if (lowDetail) {
+        Settings::graphics.SetShadowSetting(GraphicsData::Levels::Off);
+        Settings::graphics.SetAmbientOcclusion(GraphicsData::Levels::Off);
+        Settings::graphics.SetMotionBlur(GraphicsData::Levels::Off);
+        Settings::graphics.SetImageEffectsSetting(GraphicsData::Levels::Off);
+    }
     return User::initialized && !Application::QuitRequested();
 }
 

@@ -49,6 +49,7 @@ public:
 
 private:
     std::filesystem::path scratchFolder;
+    bool lowDetail = false;
     int errorLines = 0;
     std::vector<std::string> problems;
     std::vector<float> frameMilliseconds;

@@ -39,6 +39,7 @@ const Image& Texture::Pixels() const {
 }
 
 void Texture::ReleasePixels() const {
+    if (!keepsPixels) std::vector<Color32>().swap(image.pixels);
     if (file.empty() || !undecodedFile.empty()) return;
     std::vector<Color32>().swap(image.pixels);
     undecodedFile = file;

@@ -35,6 +35,9 @@ public:
     std::string name;
     bool repeats = true;  // otherwise its edge pixels go on
     bool mipmaps = true;  // smaller versions for drawing it far away; a glyph atlas wants none
+    // False when whoever set the pixels keeps them anyway, as a glyph atlas does: once the device holds the
+    // picture the texture lets go of its own copy, and its pixels read as empty until they are set again.
+    bool keepsPixels = true;
 
 private:
     friend class GpuTexture;

@@ -70,6 +70,9 @@ Handle<SceneObject> Cameras::AddCamera() {
 
     const Handle<CameraScript> script = camera->Add<CameraScript>();
     script->Initialize(cameraData);
+    // A track's camera is new, and shows the picture that the options page has chosen.
+    SetAmbientOcclusion(camera.Get(), Settings::graphics.AmbientOcclusion);
+    SetMotionBlur(camera.Get(), Settings::graphics.MotionBlur);
     if (allCameras.empty()) {
         activeCamera = camera;
         activeCameraScript = script;

@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Decal.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/TestSupport.h"
 
 // Pictures read back from the offscreen renderer. Each case is one that a mirrored axis, a flipped winding, a
@@ -106,6 +107,48 @@ TEST(RenderPicture, ACameraDrawsIntoATextureThatAnotherShows) {
     const Image picture = Graphics::CaptureScreen();
     EXPECT_EQ(Seen(picture, *main, {0, 0, 5}), (Color32{0, 255, 0}));
     EXPECT_EQ(Seen(picture, *main, {2, 0, 5}), (Color32{0, 0, 0}));
+}
+
+// A file's pixels are turned into the device's order where they lie and then let go, so asking for them
+// after the picture reads the file again, unchanged.
+TEST(RenderPicture, ATextureFromAFileShowsUprightAndReadsTheSameAfterwards) {
+    const ScratchFolder folder;
+    Image image(2, 2);
+    image.At(0, 0) = image.At(1, 0) = {255, 0, 0, 255};  // the top row
+    image.At(0, 1) = image.At(1, 1) = {0, 0, 255, 128};
+    folder.Write("Sheet.png", image.ToPng());
+    const Asset<Texture> texture = Texture::Load({folder.Path() / "Sheet.png", "Sheet", "Sheet"});
+    texture->mipmaps = texture->repeats = false;
+
+    const Handle<Camera> camera = MakeCamera();
+    const Asset<Material> material = Plain(Color::white);
+    material->mainTexture = texture;
+    Place(Square(2.0f), material, {0, 0, 5});
+    const Image picture = Graphics::Render(*camera, width, height);
+
+    const Color32 top = Seen(picture, *camera, {0, 0.5f, 5});
+    const Color32 bottom = Seen(picture, *camera, {0, -0.5f, 5});
+    EXPECT_TRUE(top.r > 245 && top.b < 10) << int(top.r) << " " << int(top.b);
+    EXPECT_TRUE(bottom.r < 10 && std::abs(bottom.b - 128) < 10)
+        << int(bottom.r) << " " << int(bottom.b);  // premultiplied
+    EXPECT_EQ(Color32::From(texture->PixelAt({0.5f, 0.75f})), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Color32::From(texture->PixelAt({0.5f, 0.25f})), (Color32{0, 0, 255, 128}));
+}
+
+// A texture whose maker keeps the pixels holds none of its own once drawn, and shows what is set next.
+TEST(RenderPicture, ATextureThatKeepsNoPixelsShowsEachPictureSetOnIt) {
+    const auto texture = MakeAsset<Texture>(Image(1, 1, {255, 0, 0, 255}));
+    texture->keepsPixels = false;
+    const Handle<Camera> camera = MakeCamera();
+    const Asset<Material> material = Plain(Color::white);
+    material->mainTexture = texture;
+    Place(Square(2.0f), material, {0, 0, 5});
+
+    EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 5}), (Color32{255, 0, 0}));
+    EXPECT_TRUE(texture->Pixels().pixels.empty());
+    EXPECT_EQ(texture->Width(), 1);
+    texture->SetPixels(Image(1, 1, {0, 255, 0, 255}));
+    EXPECT_EQ(Seen(Graphics::Render(*camera, width, height), *camera, {0, 0, 5}), (Color32{0, 255, 0}));
 }
 
 TEST(RenderSkin, BonesThatAreSceneObjectsBendTheMesh) {

@@ -1,6 +1,7 @@
 #include "engine/base/Error.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffects.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "foundation/Data.h"
@@ -94,6 +95,28 @@ TEST_F(CamerasTest, FindsFieldsInTheRecordOrInItsModeOnly) {
     EXPECT_FLOAT_EQ(std::get<float>(*Cameras::GetSetting("speed")), 0.1f);
     Cameras::activeCameraScript->DeInitializeFree();
     Faults::Take();
+}
+
+// A track's new camera shows the image effects that the options page chose, not those its resource names.
+TEST_F(CamerasTest, ANewCameraTakesTheChosenImageEffects) {
+    using Levels = GraphicsData::Levels;
+    const GraphicsData before = Settings::graphics;
+    for (const auto& [level, enabled, preset, quality] :
+         {std::tuple{Levels::Off, false, AmbientOcclusion::Preset::Normal, 1},
+          {Levels::Low, true, AmbientOcclusion::Preset::Fastest, 0},
+          {Levels::High, true, AmbientOcclusion::Preset::HighestQuality, 3}}) {
+        Settings::graphics.AmbientOcclusion = level;
+        Settings::graphics.MotionBlur = level;
+        const Handle<SceneObject> camera = Cameras::AddCamera();
+        const Handle<AmbientOcclusion> occlusion = camera->Get<AmbientOcclusion>();
+        const Handle<MotionBlur> blur = camera->Get<MotionBlur>();
+        ASSERT_TRUE(occlusion && blur);
+        EXPECT_EQ(occlusion->IsEnabled(), enabled) << static_cast<int>(level);
+        EXPECT_EQ(occlusion->preset, preset) << static_cast<int>(level);
+        EXPECT_EQ(blur->IsEnabled(), enabled) << static_cast<int>(level);
+        EXPECT_EQ(blur->qualityLevel, quality) << static_cast<int>(level);
+    }
+    Settings::graphics = before;
 }
 
 TEST_F(CamerasTest, CullsLayersByQuality) {

@@ -4,11 +4,22 @@
 // Needs the types of the header above.
 #include <GLES2/gl2ext.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Rasteriser.h"
 
 namespace {
 constexpr float anisotropy = 8.0f;
+constexpr size_t largePicture = 8 << 20;  // bytes, as of a sheet of interface art
+
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 bool DeviceTextHas(GLenum aText, std::string_view aPart) {
     return std::string_view(reinterpret_cast<const char*>(glGetString(aText))).find(aPart) !=
@@ -23,19 +34,17 @@ void SetMipmapSampling(bool aRepeats) {
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
 }
 
-std::vector<Color32> PremultipliedFromBottom(const Image& anImage) {
-    std::vector<Color32> pixels;
-    pixels.reserve(anImage.pixels.size());
-    for (int y = anImage.height - 1; y >= 0; --y) {
-        for (int x = 0; x < anImage.width; ++x) {
-            const Color32 pixel = anImage.At(x, y);
-            const auto scaled = [&](int aPart) {
-                return static_cast<uint8_t>((aPart * pixel.a + 127) / 255);
-            };
-            pixels.push_back({scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a});
-        }
+// In the device's order: premultiplied, and from the bottom row up.
+void PremultiplyFromBottom(Image& anImage) {
+    for (Color32& pixel : anImage.pixels) {
+        const auto scaled = [&](int aPart) { return static_cast<uint8_t>((aPart * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    return pixels;
+    const auto row = [&](int aY) {
+        return anImage.pixels.begin() + static_cast<ptrdiff_t>(aY) * anImage.width;
+    };
+    for (int top = 0, bottom = anImage.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(row(top), row(top + 1), row(bottom));
 }
 }  // namespace
 
@@ -57,9 +66,15 @@ void GpuTexture::Bind(const Texture& aTexture, int aUnit) {
 
 void GpuTexture::Upload(const Texture& aTexture) {
     const Image& image = aTexture.Pixels();
+    const size_t bytes = image.pixels.size() * sizeof(Color32);
     revision = aTexture.revision;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 PremultipliedFromBottom(image).data());
+    // Pixels that are let go once the device holds them are put in its order where they lie rather than
+    // beside a copy: the interface's sheet alone is 13 MB.
+    Image copy;
+    Image& sent = aTexture.file.empty() && aTexture.keepsPixels ? (copy = image) : aTexture.image;
+    PremultiplyFromBottom(sent);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sent.width, sent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 sent.pixels.data());
     if (aTexture.mipmaps && !image.pixels.empty()) {
         glGenerateMipmap(GL_TEXTURE_2D);
         SetMipmapSampling(aTexture.repeats);
@@ -67,6 +82,10 @@ void GpuTexture::Upload(const Texture& aTexture) {
         SetSampling(GL_LINEAR, GL_LINEAR, aTexture.repeats);
     }
     aTexture.ReleasePixels();
+    copy = {};
+    // The window has the allocator keep what is freed, for the rasteriser's bins of every frame. The pages
+    // of a large picture, decoded once and now the device's alone, would stay resident for nothing.
+    if (bytes >= largePicture) ReturnFreedPages();
 }
 
 void GpuTexture::CopyFromFramebuffer(const Texture& aTexture) {

@@ -76,7 +76,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(const Font& aFont, char32_t aCharacter, int a
 const Asset<Texture>& GlyphAtlas::AtlasTexture() {
     static const Asset<Texture> texture = [] {
         auto made = MakeAsset<Texture>();
-        made->repeats = made->mipmaps = false;
+        made->repeats = made->mipmaps = made->keepsPixels = false;  // the sheet has its own
         return made;
     }();
     return texture;
