@@ -19,16 +19,28 @@ using Clock = std::chrono::steady_clock;
 constexpr float longestFrame = 0.25f;
 
 bool focused = true;
+int frameRateCeiling = 0;
+
+// The rate to pace to, or 0 for as fast as the machine draws.
+int PacedRate() {
+    const int setting = std::max(Screen::targetFrameRate, 0);
+    if (frameRateCeiling <= 0) return setting;
+    return setting == 0 ? frameRateCeiling : std::min(setting, frameRateCeiling);
+}
 
 // Sleeps off what is left of this frame's share of a second, unless the rate is unlimited.
 void Pace(Clock::time_point aFrameStart) {
-    if (Screen::targetFrameRate <= 0) return;
-    const auto share = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / Screen::targetFrameRate));
+    const int rate = PacedRate();
+    if (rate <= 0) return;
+    const auto share = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(aFrameStart + share);
 }
 
 }  // namespace
+
+void SetFrameRateCeiling(int aFramesPerSecond) {
+    frameRateCeiling = std::max(aFramesPerSecond, 0);
+}
 
 bool AnnounceWindowEvents(const WindowEvents& anEvents) {
     if (anEvents.focused) {
