@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventPump.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 
@@ -19,16 +21,20 @@ using Clock = std::chrono::steady_clock;
 constexpr float longestFrame = 0.25f;
 
 bool focused = true;
+int frameRateCeiling = 0;
 
-// Sleeps off what is left of this frame's share of a second, unless the rate is unlimited.
-void Pace(Clock::time_point aFrameStart) {
-    if (Screen::targetFrameRate <= 0) return;
-    const auto share = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / Screen::targetFrameRate));
-    std::this_thread::sleep_until(aFrameStart + share);
+// The rate to pace to, or 0 for as fast as the machine draws.
+int PacedRate() {
+    const int setting = std::max(Screen::targetFrameRate, 0);
+    if (frameRateCeiling <= 0) return setting;
+    return setting == 0 ? frameRateCeiling : std::min(setting, frameRateCeiling);
 }
 
 }  // namespace
+
+void SetFrameRateCeiling(int aFramesPerSecond) {
+    frameRateCeiling = std::max(aFramesPerSecond, 0);
+}
 
 bool AnnounceWindowEvents(const WindowEvents& anEvents) {
     if (anEvents.focused) {
@@ -44,16 +50,15 @@ bool AnnounceWindowEvents(const WindowEvents& anEvents) {
 
 int RunGameLoop(std::shared_ptr<const SceneLoad> aFirstScene) {
     EventPump pump;
-    Clock::time_point last = Clock::now();
+    FramePacer pacer(Clock::now());
     while (!Application::QuitRequested()) {
-        const Clock::time_point start = Clock::now();
+        const FramePacer::Step step = pacer.Begin(Clock::now(), PacedRate());
+        if (step.due) Window::HoldNextPresentUntil(*step.due);
         const WindowEvents events =
             pump.Pump(Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
         if (events.quit) break;
         const bool runs = AnnounceWindowEvents(events);
-        const float elapsed = std::min(std::chrono::duration<float>(start - last).count(), longestFrame);
-        last = start;
-        if (runs) Frame::Run(elapsed);
+        if (runs) Frame::Run(std::min(static_cast<float>(step.seconds), longestFrame));
         if (aFirstScene && aFirstScene->done) {
             if (!aFirstScene->error.empty()) {
                 Log::Error(
@@ -64,7 +69,9 @@ int RunGameLoop(std::shared_ptr<const SceneLoad> aFirstScene) {
             }
             aFirstScene = nullptr;
         }
-        Pace(start);
+        // A frame that showed nothing (a minimised window) still keeps to the rate.
+        if (step.due) std::this_thread::sleep_until(*step.due);
+        pacer.End(Clock::now());
     }
     Scene::AnnounceQuit();
     Preferences::Close();

@@ -9,6 +9,11 @@ struct SceneLoad;
 // game has nothing to run: the loop says why and ends with a failure status.
 int RunGameLoop(std::shared_ptr<const SceneLoad> aFirstScene = {});
 
+// Holds the loop at or below this many frames a second, whatever the frame-rate setting asks; 0 or less
+// leaves the setting alone. The setting offers no rate above 60 but Unlimited, which a fast screen needs
+// to be measured at.
+void SetFrameRateCeiling(int aFramesPerSecond);
+
 struct WindowEvents;
 
 // Passes the window's focus and background changes on to the game, as the loop does before each frame.

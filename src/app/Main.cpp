@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/FrameLog.h"
 #include "app/GameLoop.h"
 #include "app/Wiring.h"
 #include "engine/audio/AudioOutput.h"
@@ -21,6 +22,8 @@ struct Options {
     std::string dataFolder;
     std::string contentFolder;
     std::string window;
+    std::string frameLog;
+    int frameRateCeiling = 0;
     bool editor = false;
 };
 
@@ -61,6 +64,8 @@ void Apply(const Options& anOptions) {
         const Resolution size = *ParseSize(anOptions.window);
         Screen::SetResolution(size.width, size.height, false);
     }
+    SetFrameRateCeiling(anOptions.frameRateCeiling);
+    if (!anOptions.frameLog.empty()) StartFrameLog(anOptions.frameLog);
 }
 
 int Play(const Options& anOptions) {
@@ -89,6 +94,15 @@ int main(int aCount, char** anArguments) {
         ->check([](const std::string& aText) {
             return ParseSize(aText) ? std::string() : "expected a size such as 1280x720, not " + aText;
         });
+    program
+        .add_option("--max-fps", options.frameRateCeiling,
+                    "Draw at most N frames a second, below the frame-rate setting")
+        ->option_text("N")
+        ->check(CLI::Range(1, 1000));
+    program
+        .add_option("--frame-log", options.frameLog,
+                    "Write the frame lengths and the car's place on the screen to FILE while driving")
+        ->option_text("FILE");
     program.add_flag("--editor", options.editor,
                      "The developers' mode: cheat and debug keys on, no device report");
     try {

@@ -2,6 +2,7 @@
 
 #include "app/Wiring.h"
 #include "challenges/Challenges.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -15,6 +16,7 @@
 #include "foundation/Data.h"
 #include "foundation/KLocalization.h"
 #include "foundation/User.h"
+#include "foundation/data/TextLoader.h"
 #include "interface/Interface.h"
 #include "interface/hud/GamePanelScript.h"
 #include "services/house/HouseAdCard.h"
@@ -239,6 +241,20 @@ TEST(PagePictures, LoadingTheFinale) {
     RunSeconds(2.5f);
     EXPECT_EQ(Interface::GetPanel("Loading/TipText")->Get<UiText>()->text, "THANKYOU FOR PLAYING GAME!");
     Photograph("Loading");
+}
+
+TEST(PagePictures, LoadingTheGarageNamesTheGarage) {
+    InstallInterface();
+    Dictionary challengeFile;
+    TextLoader::LoadText(ReadFile(ContentFolder() / "Data/ChallengeData.txt"), challengeFile);
+    for (const auto& [key, entry] : challengeFile.At("ChallengeData").d()) Data::challenges.Set(key, entry);
+    Challenges::selectedChallengeData = Challenges::GetChallengeData(ChallengeData::garageIndex);
+    ASSERT_EQ(Challenges::selectedChallengeData.challengeType, ChallengeTypes::Menu);
+    ASSERT_FALSE(Challenges::selectedChallengeData.trackName.empty());
+    Interface::ShowLoading(0);
+    RunSeconds(2.5f);
+    EXPECT_EQ(Interface::GetPanel("Loading/ChallengeHeaderText")->Get<UiText>()->text, "THE GARAGE");
+    Photograph("LoadingGarage");
 }
 
 TEST(PagePictures, TheStartUpShow) {

@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include "engine/base/Error.h"
 
@@ -88,8 +90,14 @@ bool Window::IsOnDisplay() {
     return onDisplay;
 }
 
+void Window::HoldNextPresentUntil(std::chrono::steady_clock::time_point aMoment) {
+    heldUntil = aMoment;
+}
+
 void Window::Present() {
+    const auto held = std::exchange(heldUntil, std::nullopt);
     if (!onDisplay) return;
+    if (held) std::this_thread::sleep_until(*held);
     SDL_GL_SwapWindow(window);
     ReportSize();
 }

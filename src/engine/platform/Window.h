@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,13 @@ public:
 
     // Shows the drawn frame, then tells Screen of a resize by the player or the desktop.
     static void Present();
+    // Keeps the next picture back until that moment, so that a paced game shows its pictures evenly however
+    // long each took to draw. The drawing should be finished first, or the wait only delays it.
+    static void HoldNextPresentUntil(std::chrono::steady_clock::time_point aMoment);
+    static bool HoldsNextPresent() { return heldUntil.has_value(); }
 
 private:
+    static inline std::optional<std::chrono::steady_clock::time_point> heldUntil;
     friend class Screen;
 
     static void ApplySize();

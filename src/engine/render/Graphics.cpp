@@ -86,6 +86,9 @@ void Graphics::DrawFrame() {
     if (Window::IsOnDisplay()) {
         GlObject::DeleteQueued();
         DrawScreen({0, Screen::Width(), Screen::Height()}, 1);
+        // A held picture is finished before the wait, so that it appears at its moment and not a drawing
+        // later.
+        if (Window::HoldsNextPresent()) glFinish();
         Window::Present();
     } else {
         const auto output = Output(Screen::Width(), Screen::Height());

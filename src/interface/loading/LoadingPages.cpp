@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* garageHeader = "THE GARAGE";
+
 // Tips are no part of the simulation, so they draw from a stream of their own.
 RandomSource& TipSource() {
     static RandomSource source(0x7195u);
@@ -102,7 +104,11 @@ void LoadingPanelScript::InitializeSpecific() {
     }
     challengeData = Challenges::selectedChallengeData;
     SetText("LOADING");
-    if (challengeHeaderText) challengeHeaderText->text = InterfaceHelper::UpperCase(challengeData.trackName);
+    // The garage stands on a track of its own, but the player is going back to the garage, not racing there.
+    const bool toGarage = challengeData.challengeType == ChallengeTypes::Menu;
+    if (challengeHeaderText)
+        challengeHeaderText->text =
+            toGarage ? garageHeader : InterfaceHelper::UpperCase(challengeData.trackName);
     const int tip = challengeData.IsFinale() ? 11 : TipSource().Int(0, 10);
     if (tipText) tipText->text = tips[static_cast<size_t>(tip)];
     progress = 0.0f;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -194,9 +195,10 @@ void OptionsPanelScript::SetAudioSoundButtons() {
     Mark("AudioSound" + BoolToSuffix(!Settings::audio.Mute) + "Btn");
 }
 
+// The window as it is: the stored choice says full screen from a first run on, yet the game opens in a
+// window, and always when it is started with a window size.
 void OptionsPanelScript::SetVideoFullscreenButtons() {
-    Mark("VideoFullscreen" +
-         BoolToSuffix(Settings::video.DisplayMode == VideoData::DisplayModes::Fullscreen) + "Btn");
+    Mark("VideoFullscreen" + BoolToSuffix(Screen::IsFullScreen()) + "Btn");
 }
 
 void OptionsPanelScript::SetVideoResolutionButtons() {

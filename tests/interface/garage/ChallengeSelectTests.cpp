@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "../BakedPages.h"
 #include "challenges/Challenges.h"
 #include "engine/base/Files.h"
@@ -9,6 +12,7 @@
 #include "engine/platform/services/Services.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -278,4 +282,31 @@ TEST(ChallengeSelect, TheDailyCashVideoPaysOnceWhenWatchedToTheEndAndIsStoredAtO
     User::progress.money = 0;
     ASSERT_TRUE(User::Load());
     EXPECT_EQ(User::progress.money, before + ChallengeSelectPanelScript::dailyCash);
+}
+
+// A long track name shrinks inside its box, and the box ends well before the badge, on every screen shape.
+TEST(ChallengeSelect, TheDailyTextsStayClearOfTheNewBadge) {
+    constexpr float clearance = 12.0f;  // canvas units, about a letter's width
+    ChallengePage page;
+    page.Open();
+    for (const ScreenShape& shape : screenShapes) {
+        Screen::SetResolution(shape.width, shape.height, false);
+        RunFrames(2);
+        std::map<std::string, Rect> boxes;
+        page.baked.ui.canvasObject->Get<Canvas>()->ForEachGraphic([&](const ShownGraphic& aShown) {
+            boxes[aShown.graphic->Object().Name()] = aShown.placement.CanvasBounds();
+        });
+        for (int n = 1; n <= 3; ++n) {
+            const std::string row = "ChallengeSelectDc" + std::to_string(n);
+            SCOPED_TRACE(row + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+            ASSERT_TRUE(page.Shown(row + "IconNew"));
+            ASSERT_TRUE(boxes.contains(row + "IconNew"));
+            const float badgeLeft = boxes[row + "IconNew"].x;
+            for (const std::string& text : {row + "HeaderText", row + "TrackText"}) {
+                ASSERT_TRUE(boxes.contains(text)) << text;
+                EXPECT_FALSE(page.Text(text).empty()) << text;
+                EXPECT_LE(boxes[text].x + boxes[text].width, badgeLeft - clearance) << text;
+            }
+        }
+    }
 }

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "../BakedPages.h"
 #include "engine/base/Enums.h"
 #include "engine/base/Files.h"
@@ -7,6 +10,7 @@
 #include "engine/platform/services/ServiceSettings.h"
 #include "engine/platform/services/Services.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
 #include "foundation/Data.h"
 #include "foundation/Loader.h"
@@ -240,6 +244,30 @@ TEST(VehicleSelect, TheGridAnswersAClickOnItsDrawnCellAtEachScreenShape) {
         EXPECT_TRUE(Interface::IsPanelActive("VehicleLocked"));
         BakedPage::Save(Graphics::CaptureScreen(), fmt::format("VehicleSelect-{}x{}", s.width, s.height));
         garage.own = GaragePage::Car("Own" + std::to_string(s.width), Vehicles::GetUserMainVehicle());
+    }
+}
+
+// With the other actions hidden, Back stands alone in the corner, under the locked panel's left edge, on wide
+// screens as well as on narrow ones.
+TEST(VehicleSelect, BackLinesUpWithTheLockedPanelAtEachScreenShape) {
+    GaragePage garage;
+    const Handle<VehicleSelectPanelScript> page = garage.Open();
+    ASSERT_TRUE(page);
+    const std::string target = Vehicles::vehicleDisplayOrder[FirstLockedPlace()];
+    GaragePage::Car("Preview", Vehicles::GetUserVehicle(target, 1, true));
+    page->ShowVehicle(target);
+    ASSERT_TRUE(Interface::IsPanelActive("VehicleLocked"));
+    for (const ScreenShape& s : screenShapes) {
+        SCOPED_TRACE(s.width);
+        Screen::SetResolution(s.width, s.height, false);
+        RunFrames(2);
+        std::map<std::string, Rect> boxes;
+        garage.baked.ui.canvasObject->Get<Canvas>()->ForEachGraphic([&](const ShownGraphic& aShown) {
+            boxes.try_emplace(aShown.graphic->Object().Name(), aShown.placement.CanvasBounds());
+        });
+        ASSERT_TRUE(boxes.contains("VehicleSelectBackBtn"));
+        ASSERT_TRUE(boxes.contains("VehicleLocked"));
+        EXPECT_NEAR(boxes["VehicleSelectBackBtn"].x, boxes["VehicleLocked"].x, 1.0f);
     }
 }
 

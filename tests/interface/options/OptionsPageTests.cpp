@@ -3,6 +3,7 @@
 #include <map>
 #include "../InterfaceFixture.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
@@ -48,6 +49,8 @@ struct OptionsPage {
             add(name);
             add(std::string(name) + "Text");
         }
+        add("VideoFullscreenOnBtn");
+        add("VideoFullscreenOffBtn");
         add("VideoResolutionPreviousBtn");
         add("VideoResolutionNextBtn");
         add("OptionsBackBtnText");
@@ -90,9 +93,9 @@ TEST(OptionsPage, MarksTheDefaultsAndTakesTheSwitchSpritesFromTheMenuSheet) {
     ASSERT_TRUE(options.script->buttonOnSprite);
     ASSERT_TRUE(options.script->buttonOffSprite);
     EXPECT_FALSE(options.windows["GameWindow"]->IsActiveSelf());
-    EXPECT_EQ(options.Marked(),
-              Sorted({"AudioMusic5Btn", "AudioSfx5Btn", "AudioSoundOnBtn", "VideoVSyncOnBtn",
-                      "VideoResolution2Btn", "GraphicsShadowsMediumBtn", "GraphicsImageMediumBtn"}));
+    EXPECT_EQ(options.Marked(), Sorted({"AudioMusic5Btn", "AudioSfx5Btn", "AudioSoundOnBtn",
+                                        "VideoVSyncOnBtn", "VideoFullscreenOffBtn", "VideoResolution2Btn",
+                                        "GraphicsShadowsMediumBtn", "GraphicsImageMediumBtn"}));
     EXPECT_EQ(options.ResolutionText(), VideoData::CurrentResolution());
     // Only the image switch of a pair sounds on rollover.
     EXPECT_TRUE(options.page->FindDescendant("AudioSfx2Btn")->Get<ButtonRolloverSFX>());
@@ -150,6 +153,22 @@ TEST(OptionsPage, EverySwitchActsAtOnceAndIsStoredForTheNextRun) {
         EXPECT_TRUE(c.holds(Settings::settingsData));
         Settings::settingsData = live;
     }
+}
+
+TEST(OptionsPage, FullScreenShowsTheWindowAsItIsNotTheStoredChoice) {
+    OptionsPage options;
+    Screen::SetResolution(1280, 720, false);
+    ASSERT_EQ(Settings::video.DisplayMode, VideoData::DisplayModes::Fullscreen);
+    Interface::ShowOptions();
+    std::vector<std::string> marked = options.Marked();
+    EXPECT_NE(std::find(marked.begin(), marked.end(), "VideoFullscreenOffBtn"), marked.end());
+    EXPECT_EQ(std::find(marked.begin(), marked.end(), "VideoFullscreenOnBtn"), marked.end());
+
+    options.script->OnButton("VideoFullscreenOnBtn");
+    EXPECT_TRUE(Screen::IsFullScreen());
+    marked = options.Marked();
+    EXPECT_NE(std::find(marked.begin(), marked.end(), "VideoFullscreenOnBtn"), marked.end());
+    EXPECT_EQ(std::find(marked.begin(), marked.end(), "VideoFullscreenOffBtn"), marked.end());
 }
 
 TEST(OptionsPage, ClickingASwitchWithTheMouseChangesTheSetting) {

@@ -40,6 +40,7 @@ uint64_t Fingerprints::Of(const std::string& anInput) {
 uint64_t Fingerprints::Measure(const std::string& anInput) const {
     const std::string path = anInput.substr(anInput.find(':') + 1);
     if (anInput == SourceFile(path)) return HashFile(folders.source / path);
+    if (anInput == InstalledFile(path)) return HashFile(path);
 
     uint64_t hash = 0;
     if (anInput == SourceListing(path)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -14,10 +15,14 @@ namespace bake {
 // or touching a file rebakes nothing. Each input is read once per instance.
 class Fingerprints {
 public:
-    // The three kinds of input, spelled as the manifest stores them.
+    // The kinds of input, spelled as the manifest stores them.
     static std::string SourceFile(const std::string& aFile) { return "file:" + aFile; }
     static std::string SourceListing(const std::string& aFolder) { return "list:" + aFolder; }
     static std::string BakedFiles(const std::string& aPrefix) { return "baked:" + aPrefix; }
+    // A file of the system's, such as a font from a package, by its absolute path.
+    static std::string InstalledFile(const std::filesystem::path& aFile) {
+        return "installed:" + aFile.string();
+    }
 
     // The baked files are those of finished stages; what the running stage writes is no input to it.
     Fingerprints(Folders aFolders, std::set<std::string> aBakedFiles);

@@ -24,6 +24,11 @@ std::vector<std::string> Job::List(const std::string& aFolder, const std::string
     return Files::List(folders.source, aFolder, aSuffix);
 }
 
+std::string Job::ReadInstalled(const std::filesystem::path& anAbsoluteFile) {
+    inputs.insert(Fingerprints::InstalledFile(anAbsoluteFile));
+    return ReadFile(anAbsoluteFile);
+}
+
 std::string Job::ReadBaked(const std::string& anOutputFile) {
     DependOnBaked(anOutputFile);
     return ReadFile(Files::Inside(folders.output, anOutputFile));

@@ -24,6 +24,8 @@ public:
     bool Exists(const std::string& aSourceFile);
     // The files at any depth below a source folder, in natural order ("Track2" before "Track10").
     std::vector<std::string> List(const std::string& aFolder, const std::string& aSuffix);
+    // A file from outside the content, such as an installed font; a new version of it bakes again.
+    std::string ReadInstalled(const std::filesystem::path& anAbsoluteFile);
 
     // The outputs of earlier stages.
     std::string ReadBaked(const std::string& anOutputFile);

@@ -3,7 +3,6 @@
 #include "bake/core/Plan.h"
 #include "bake/recipe/Recipe.h"
 #include "bake/sprites/SpriteLibrary.h"
-#include "engine/base/Files.h"
 
 namespace bake {
 namespace {
@@ -13,7 +12,7 @@ const std::string fontList = "fonts.json";
 void CopyFonts(Job& aJob) {
     if (!aJob.Exists(fontList)) return;
     for (const auto& [output, installed] : ReadRecipe<std::map<std::string, std::string>>(aJob, fontList)) {
-        aJob.Write(output, ReadFile(installed));
+        aJob.Write(output, aJob.ReadInstalled(installed));
     }
 }
 
