@@ -82,8 +82,10 @@ bool Physics::IsCollisionIgnored(const Collider& aFirst, const Collider& aSecond
 }
 
 void Physics::SetLayersCollide(int aFirst, int aSecond, bool aCollide) {
+    PhysicsWorld& world = PhysicsWorld::Get();
     for (const auto& [layer, other] : {std::pair(aFirst, aSecond), std::pair(aSecond, aFirst)}) {
-        LayerMask& mask = PhysicsWorld::Get().layerMatrix.at(layer);
+        LayerMask& mask = world.layerMatrix.at(layer);
         mask = aCollide ? mask | MaskOf(other) : mask & ~MaskOf(other);
     }
+    world.RejoinLayers(MaskOf(aFirst, aSecond));
 }

@@ -54,6 +54,15 @@ void VisitBox(const btDbvtNode& aNode, const btDbvtVolume& aBox, FunctionRef<voi
     }
 }
 
+bool Interact(const btCollisionObject& aFirst, const btCollisionObject& aSecond) {
+    for (const ColliderProxy* first : SolidOf(aFirst).colliders) {
+        for (const ColliderProxy* second : SolidOf(aSecond).colliders) {
+            if (first->Interacts(*second)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -68,17 +77,21 @@ PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     simulation.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
     simulation.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;  // parting an overlap adds no speed
     gContactAddedCallback = PrepareContactPoint;
+    simulation.getPairCache()->setOverlapFilterCallback(&pairFilter);
+}
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* aFirst,
+                                                       btBroadphaseProxy* aSecond) const {
+    if (!(aFirst->m_collisionFilterGroup & aSecond->m_collisionFilterMask) ||
+        !(aSecond->m_collisionFilterGroup & aFirst->m_collisionFilterMask))
+        return false;
+    return Interact(*static_cast<const btCollisionObject*>(aFirst->m_clientObject),
+                    *static_cast<const btCollisionObject*>(aSecond->m_clientObject));
 }
 
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* aFirst,
                                               const btCollisionObject* aSecond) {
-    if (!aFirst->isActive() && !aSecond->isActive()) return false;
-    for (const ColliderProxy* first : SolidOf(*aFirst).colliders) {
-        for (const ColliderProxy* second : SolidOf(*aSecond).colliders) {
-            if (first->Interacts(*second)) return true;
-        }
-    }
-    return false;
+    return (aFirst->isActive() || aSecond->isActive()) && Interact(*aFirst, *aSecond);
 }
 
 // Colliders come first, because they tell their bodies what has changed.
@@ -118,6 +131,18 @@ void PhysicsWorld::WakeAround(const btCollisionObject& anObject, bool anAlsoDrow
         if (TestAabbAgainstAabb2(around.m_aabbMin, around.m_aabbMax, sleeper.m_aabbMin, sleeper.m_aabbMax))
             body->Wake();
     }
+}
+
+void PhysicsWorld::RejoinLayers(LayerMask someLayers) {
+    struct Rejoin final : btDbvt::ICollide {
+        void Process(const btDbvtNode* aLeaf) override {
+            auto& proxy = *static_cast<ColliderProxy*>(aLeaf->data);
+            if (layers & MaskOf(proxy.layer)) proxy.NoteChanged();
+        }
+        LayerMask layers;
+    } rejoin;
+    rejoin.layers = someLayers;
+    if (queryTree.m_root) btDbvt::enumLeaves(queryTree.m_root, rejoin);
 }
 
 void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength,
