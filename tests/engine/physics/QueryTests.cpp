@@ -59,6 +59,15 @@ TEST_F(PhysicsQueries, LayerMasksChooseWhatARaySees) {
     EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, near);
     EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}, infinity, allLayers & ~MaskOf(9)).object, far);
     EXPECT_TRUE(Physics::RayCastAll({{0, 0, 0}, {0, 0, 1}}, infinity, MaskOf(3)).empty());
+
+    // Once seen, a collider that changes its layer or becomes a trigger is seen as it now is.
+    near->SetLayer(3);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}, infinity, MaskOf(3)).object, near);
+    EXPECT_FALSE(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}, infinity, MaskOf(9)));
+    near->Get<BoxCollider>()->SetTrigger(true);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, far);
+    near->Get<BoxCollider>()->SetTrigger(false);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, near);
 }
 
 TEST_F(PhysicsQueries, ABodilessFloorMovesWithItsParentAndStillHasNoBody) {

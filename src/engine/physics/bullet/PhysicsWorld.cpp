@@ -31,9 +31,8 @@ struct RayWalk {
         if (aNode.isinternal()) {
             Visit(*aNode.childs[0]);
             Visit(*aNode.childs[1]);
-        } else if (const auto& proxy = *static_cast<ColliderProxy*>(aNode.data);
-                   !proxy.collider.IsTrigger()) {
-            visitor(proxy);
+        } else {
+            visitor(*static_cast<ColliderProxy*>(aNode.data));
         }
     }
 
@@ -48,8 +47,7 @@ void VisitBox(const btDbvtNode& aNode, const btDbvtVolume& aBox, FunctionRef<voi
     if (aNode.isinternal()) {
         VisitBox(*aNode.childs[0], aBox, aVisitor);
         VisitBox(*aNode.childs[1], aBox, aVisitor);
-    } else if (auto& proxy = *static_cast<ColliderProxy*>(aNode.data);
-               !proxy.collider.IsTrigger() && Intersect(proxy.box, aBox)) {
+    } else if (auto& proxy = *static_cast<ColliderProxy*>(aNode.data); Intersect(proxy.box, aBox)) {
         aVisitor(proxy);
     }
 }
@@ -142,22 +140,27 @@ void PhysicsWorld::RejoinLayers(LayerMask someLayers) {
         LayerMask layers;
     } rejoin;
     rejoin.layers = someLayers;
-    if (queryTree.m_root) btDbvt::enumLeaves(queryTree.m_root, rejoin);
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root)
+            btDbvt::enumLeaves(queryTrees[layer].m_root, rejoin);
+    }
 }
 
-void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength,
+void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength, LayerMask someLayers,
                             FunctionRef<void(const ColliderProxy&)> aVisitor) const {
-    if (!queryTree.m_root || aRay.direction == Vector3::zero) return;
+    if (aRay.direction == Vector3::zero) return;
     const auto inverse = [&](int anAxis) {
         return aRay.direction[anAxis] != 0.0f ? 1.0f / aRay.direction[anAxis] : BT_LARGE_FLOAT;
     };
-    RayWalk{ToBullet(aRay.origin), {inverse(0), inverse(1), inverse(2)}, aLength, aVisitor}.Visit(
-        *queryTree.m_root);
+    const RayWalk walk{ToBullet(aRay.origin), {inverse(0), inverse(1), inverse(2)}, aLength, aVisitor};
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root) walk.Visit(*queryTrees[layer].m_root);
+    }
 }
 
-RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, Filter aFilter) const {
+RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, LayerMask someLayers, Filter aFilter) const {
     RayHit nearest;
-    AlongRay(aRay, aLength, [&](const ColliderProxy& aProxy) {
+    AlongRay(aRay, aLength, someLayers, [&](const ColliderProxy& aProxy) {
         if (!aFilter(aProxy)) return;
         if (const RayHit hit = aProxy.RayCast(aRay, aLength)) {
             nearest = hit;
@@ -167,8 +170,12 @@ RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, Filter aFilter) con
     return nearest;
 }
 
-void PhysicsWorld::InBox(const btDbvtVolume& aBox, FunctionRef<void(ColliderProxy&)> aVisitor) const {
-    if (queryTree.m_root) VisitBox(*queryTree.m_root, aBox, aVisitor);
+void PhysicsWorld::InBox(const btDbvtVolume& aBox, LayerMask someLayers,
+                         FunctionRef<void(ColliderProxy&)> aVisitor) const {
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root)
+            VisitBox(*queryTrees[layer].m_root, aBox, aVisitor);
+    }
 }
 
 std::optional<PhysicsWorld::Overlap> PhysicsWorld::Overlapping(btCollisionObject& aFirst,

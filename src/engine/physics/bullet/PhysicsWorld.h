@@ -33,10 +33,13 @@ public:
     // The colliders on these layers leave and come back, for pairs to be made again by the layer matrix.
     void RejoinLayers(LayerMask someLayers);
 
-    // These three pass over triggers. The visitor along a ray may shorten `aLength`.
-    void AlongRay(const Ray& aRay, float& aLength, FunctionRef<void(const ColliderProxy&)> aVisitor) const;
-    RayHit Nearest(const Ray& aRay, float aLength, Filter aFilter) const;
-    void InBox(const btDbvtVolume& aBox, FunctionRef<void(ColliderProxy&)> aVisitor) const;
+    // These three pass over triggers and see only the colliders on `someLayers`, a layer at a time from the
+    // lowest. The visitor along a ray may shorten `aLength`.
+    void AlongRay(const Ray& aRay, float& aLength, LayerMask someLayers,
+                  FunctionRef<void(const ColliderProxy&)> aVisitor) const;
+    RayHit Nearest(const Ray& aRay, float aLength, LayerMask someLayers, Filter aFilter) const;
+    void InBox(const btDbvtVolume& aBox, LayerMask someLayers,
+               FunctionRef<void(ColliderProxy&)> aVisitor) const;
 
     // Where `aFirst` reaches deepest into `aSecond`, with the normal that leads out.
     struct Overlap {
@@ -70,7 +73,9 @@ private:
 
 public:
     btDiscreteDynamicsWorld simulation{&dispatcher, &broadphase, &solver, &configuration};
-    btDbvt queryTree;
+    // Each layer's colliders for the queries, but triggers, which they pass over. Most queries ask for a few
+    // layers, so a wheel's ray never walks past the caltrops lying on the road.
+    std::array<btDbvt, layerCount> queryTrees;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<LayerMask, layerCount> layerMatrix;
 
