@@ -50,7 +50,7 @@ Vector3 CharacterController::Move(Vector3 aMotion) {
         bool pushed = true;
         for (int push = 0; pushed && push < mostPushes; ++push) {
             pushed = false;
-            world.InBox(btDbvtVolume::FromCE(position, extents),
+            world.InBox(btDbvtVolume::FromCE(position, extents), world.layerMatrix[self.layer],
                         [&](ColliderProxy& anOther) { pushed |= pushOutOf(anOther); });
         }
     }

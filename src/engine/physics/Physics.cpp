@@ -16,8 +16,7 @@ PhysicsWorld& UpToDateWorld() {
 }  // namespace
 
 RayHit Physics::RayCast(const Ray& aRay, float aLength, LayerMask aLayers) {
-    return UpToDateWorld().Nearest(
-        aRay, aLength, [=](const ColliderProxy& aProxy) { return (aLayers & MaskOf(aProxy.layer)) != 0; });
+    return UpToDateWorld().Nearest(aRay, aLength, aLayers, [](const ColliderProxy&) { return true; });
 }
 
 RayHit Physics::LineCast(Vector3 aFrom, Vector3 aTo, LayerMask aLayers) {
@@ -26,8 +25,7 @@ RayHit Physics::LineCast(Vector3 aFrom, Vector3 aTo, LayerMask aLayers) {
 
 std::vector<RayHit> Physics::RayCastAll(const Ray& aRay, float aLength, LayerMask aLayers) {
     std::vector<RayHit> hits;
-    UpToDateWorld().AlongRay(aRay, aLength, [&](const ColliderProxy& aProxy) {
-        if (!(aLayers & MaskOf(aProxy.layer))) return;
+    UpToDateWorld().AlongRay(aRay, aLength, aLayers, [&](const ColliderProxy& aProxy) {
         if (const RayHit hit = aProxy.RayCast(aRay, aLength)) hits.push_back(hit);
     });
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
@@ -42,8 +40,7 @@ std::vector<Handle<Collider>> Physics::OverlapSphere(Vector3 aCenter, float aRad
     probe.setWorldTransform(ToBullet(aCenter, Quaternion::identity));
 
     std::vector<Handle<Collider>> found;
-    world.InBox(btDbvtVolume::FromCR(ToBullet(aCenter), aRadius), [&](ColliderProxy& aProxy) {
-        if (!(aLayers & MaskOf(aProxy.layer))) return;
+    world.InBox(btDbvtVolume::FromCR(ToBullet(aCenter), aRadius), aLayers, [&](ColliderProxy& aProxy) {
         // Bullet is slow and unsure about a shape that lies deep inside another.
         const bool enclosed =
             aProxy.box.Center().distance(ToBullet(aCenter)) + aProxy.box.Extents().length() <= aRadius;
@@ -82,8 +79,10 @@ bool Physics::IsCollisionIgnored(const Collider& aFirst, const Collider& aSecond
 }
 
 void Physics::SetLayersCollide(int aFirst, int aSecond, bool aCollide) {
+    PhysicsWorld& world = PhysicsWorld::Get();
     for (const auto& [layer, other] : {std::pair(aFirst, aSecond), std::pair(aSecond, aFirst)}) {
-        LayerMask& mask = PhysicsWorld::Get().layerMatrix.at(layer);
+        LayerMask& mask = world.layerMatrix.at(layer);
         mask = aCollide ? mask | MaskOf(other) : mask & ~MaskOf(other);
     }
+    world.RejoinLayers(MaskOf(aFirst, aSecond));
 }

@@ -69,6 +69,39 @@ TEST_F(PhysicsBodies, IgnoredPairsAndTheLayerMatrixLetBodiesPass) {
     }));
 }
 
+// Pairs that may not meet are never made, so letting them meet must make them, even for a ball that rests
+// half inside a box and so never moves to have its pairs looked at again.
+TEST_F(PhysicsBodies, APairLetMeetAgainMeetsAtOnce) {
+    const struct {
+        const char* what;
+        std::function<void(Collider&, Collider&)> part, meet;
+    } ways[] = {
+        {"ignored pair", [](Collider& aBall, Collider& aBox) { Physics::IgnoreCollision(aBall, aBox); },
+         [](Collider& aBall, Collider& aBox) { Physics::IgnoreCollision(aBall, aBox, false); }},
+        {"layer matrix",
+         [](Collider& aBall, Collider& aBox) {
+             aBall.Object().SetLayer(10);
+             aBox.Object().SetLayer(11);
+             Physics::SetLayersCollide(10, 11, false);
+         },
+         [](Collider&, Collider&) { Physics::SetLayersCollide(10, 11, true); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const Handle<SceneObject> box = Box("Box", {0, -10, 0}, {20, 20, 20});
+        const Handle<SceneObject> ball = Ball("Ball", {0, -0.2f, 0}, 0.5f);
+        Body(*ball);
+        way.part(*ball->Get<Collider>(), *box->Get<Collider>());
+        RunSeconds(0.5f);
+        ASSERT_NEAR(ball->Position().y, -0.2f, 1e-4f) << "left where it is while they may not meet";
+        way.meet(*ball->Get<Collider>(), *box->Get<Collider>());
+        RunSeconds(1.0f);
+        EXPECT_GT(ball->Position().y, 0.2f) << "pushed out once they may";
+        ball->DestroyNow();
+        box->DestroyNow();
+    }
+}
+
 // A pair is noted only while both run, and forgotten when either stops: the query says which holds now.
 TEST_F(PhysicsBodies, AnIgnoredPairHoldsOnlyWhileBothCollidersRun) {
     const Handle<SceneObject> a = Ball("A", {0, 5, 0}, 0.5f);

@@ -59,6 +59,15 @@ TEST_F(PhysicsQueries, LayerMasksChooseWhatARaySees) {
     EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, near);
     EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}, infinity, allLayers & ~MaskOf(9)).object, far);
     EXPECT_TRUE(Physics::RayCastAll({{0, 0, 0}, {0, 0, 1}}, infinity, MaskOf(3)).empty());
+
+    // Once seen, a collider that changes its layer or becomes a trigger is seen as it now is.
+    near->SetLayer(3);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}, infinity, MaskOf(3)).object, near);
+    EXPECT_FALSE(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}, infinity, MaskOf(9)));
+    near->Get<BoxCollider>()->SetTrigger(true);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, far);
+    near->Get<BoxCollider>()->SetTrigger(false);
+    EXPECT_EQ(Physics::RayCast({{0, 0, 0}, {0, 0, 1}}).object, near);
 }
 
 TEST_F(PhysicsQueries, ABodilessFloorMovesWithItsParentAndStillHasNoBody) {
@@ -133,6 +142,47 @@ TEST_F(PhysicsQueries, ATriangleMeshIsHitFromItsFrontOnlyAndScalesWithItsObject)
     Body(*ball);
     RunSeconds(1.5f);
     EXPECT_NEAR(ball->Position().y, 2.5f, 0.05f);
+}
+
+// A mesh whose faces mostly turn away from a ray must still be walked for the few that face it: a roof over a
+// floor, and a wall that leans over its floor by a hair.
+TEST_F(PhysicsQueries, ARaySeesTheFewFacesOfAMeshThatTurnTowardsIt) {
+    const auto place = [](std::string_view aName, std::vector<Vector3> somePositions, Vector3 aPosition) {
+        auto mesh = MakeAsset<Mesh>();
+        mesh->positions = std::move(somePositions);
+        mesh->parts = {{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+        mesh->Changed();
+        const Handle<SceneObject> object = SceneObject::Create(aName);
+        object->SetPosition(aPosition);
+        object->Add<MeshCollider>()->SetMesh(mesh);
+    };
+    const std::vector<Vector3> floor{{-4, 0, -4}, {-4, 0, 4}, {4, 0, 4}, {4, 0, -4}};
+    std::vector<Vector3> shed = floor, leaning = floor;
+    shed.insert(shed.end(), {{-1, 3, -1}, {1, 3, -1}, {1, 3, 1}, {-1, 3, 1}});
+    leaning.insert(leaning.end(), {{2, 0, -1}, {2, 0, 1}, {1.99f, 2, 1}, {1.99f, 2, -1}});
+    place("Shed", shed, Vector3::zero);
+    place("Leaning", leaning, {20, 0, 0});
+
+    const struct {
+        const char* what;
+        Vector3 origin, direction;
+        float distance;  // none for a miss
+        Vector3 normal;
+    } rays[] = {
+        {"the roof from under it", {0, 1, 0}, Vector3::up, 2.0f, Vector3::down},
+        {"the floor, through the roof's back", {0, 4, 0}, Vector3::down, 4.0f, Vector3::up},
+        {"open sky beside the roof", {3, 1, 0}, Vector3::up, 0.0f, {}},
+        {"the leaning wall's underside", {21.9925f, 0.5f, 0}, Vector3::up, 1.0f, {-1, -0.005f, 0}},
+        {"the leaning wall's back", {22.01f, 0.5f, 0}, Vector3::up, 0.0f, {}},
+    };
+    for (const auto& ray : rays) {
+        SCOPED_TRACE(ray.what);
+        const RayHit hit = Physics::RayCast({ray.origin, ray.direction}, 10.0f);
+        ASSERT_EQ(static_cast<bool>(hit), ray.distance > 0.0f);
+        if (!hit) continue;
+        EXPECT_NEAR(hit.distance, ray.distance, 1e-3f);
+        EXPECT_TRUE(Near(hit.normal, ray.normal.Normalized(), 1e-3f));
+    }
 }
 
 TEST_F(PhysicsQueries, TheNextQuerySeesABodyThatWasTeleported) {

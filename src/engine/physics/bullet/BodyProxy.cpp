@@ -200,10 +200,12 @@ void BodyProxy::StopShortOfWalls() {
     const Vector3 from = WorldCenter();
     const Vector3 travel = FromBullet(rigid.getWorldTransform().getOrigin()) - from;
     if (solid.colliders.empty() || travel.Length() < 0.5f * innerRadius) return;
-    const RayHit hit =
-        PhysicsWorld::Get().Nearest({from, travel}, travel.Length(), [&](const ColliderProxy& anOther) {
+    PhysicsWorld& world = PhysicsWorld::Get();
+    const ColliderProxy& first = *solid.colliders[0];
+    const RayHit hit = world.Nearest(
+        {from, travel}, travel.Length(), world.layerMatrix[first.layer], [&](const ColliderProxy& anOther) {
             return (!anOther.body || (owner.continuousCollision && anOther.body != &owner)) &&
-                   solid.colliders[0]->Interacts(anOther);
+                   first.Interacts(anOther);
         });
     if (hit) rigid.getWorldTransform().setOrigin(ToBullet(hit.point + hit.normal * (0.5f * innerRadius)));
 }

@@ -86,7 +86,7 @@ void ColliderProxy::Update() {
 
 void ColliderProxy::Withdraw() {
     PhysicsWorld& world = PhysicsWorld::Get();
-    if (leaf) world.queryTree.remove(std::exchange(leaf, nullptr));
+    if (leaf) world.queryTrees[layer].remove(std::exchange(leaf, nullptr));
     if (probe.getBroadphaseHandle()) {
         world.WakeAround(probe);
         world.simulation.removeCollisionObject(&probe);
@@ -122,14 +122,14 @@ void ColliderProxy::Place() {
     const btTransform pose = ToBullet(object.TransformPoint(collider.ShapeCenter()), object.Rotation());
     probe.setWorldTransform(pose);
     shape->Solid().getAabb(pose, box.tMins(), box.tMaxs());
+    if (collider.IsTrigger()) return;
     btDbvtVolume roomy = box;
     if (leaf) {
-        world.queryTree.update(leaf, roomy, treeSlack);
+        world.queryTrees[layer].update(leaf, roomy, treeSlack);
     } else {
-        leaf = world.queryTree.insert(roomy, this);
+        leaf = world.queryTrees[layer].insert(roomy, this);
     }
 
-    if (collider.IsTrigger()) return;
     if (body) {
         const SceneObject& carrier = body->Object();
         const btTransform place = &carrier == &object

@@ -82,6 +82,11 @@ struct HullData {
     std::vector<Plane> planes;
 };
 
+// Rays see only front faces, so a ray along which every face of a mesh turns away can miss it unwalked: a
+// road's surface, all of it facing up, for a ray cast upwards from something lying on it. The margin keeps
+// the answer clear of rounding in the per-triangle test.
+constexpr float awayMargin = 0.01f;
+
 struct TriangleData {
     explicit TriangleData(const Mesh& aMesh) : positions(aMesh.positions) {
         for (const auto& part : aMesh.parts) indices.insert(indices.end(), part.begin(), part.end());
@@ -89,10 +94,33 @@ struct TriangleData {
             static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int),
             static_cast<int>(positions.size()), &positions[0].x, sizeof(Vector3));
         tree = std::make_unique<btBvhTriangleMeshShape>(array.get(), true);
+        BoundFacings();
+    }
+
+    // The box holding every face's unit normal; a face without area can be hit by no ray.
+    void BoundFacings() {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vector3 corner = positions[indices[i]];
+            const Vector3 normal =
+                Cross(positions[indices[i + 1]] - corner, positions[indices[i + 2]] - corner).Normalized();
+            if (normal == Vector3::zero) continue;
+            lowestFacing = Min(lowestFacing, normal);
+            highestFacing = Max(highestFacing, normal);
+        }
+    }
+
+    bool AllFaceAwayFrom(Vector3 aDirection) const {
+        const Vector3 direction = aDirection.Normalized();
+        float least = 0.0f;
+        for (int axis = 0; axis < 3; ++axis)
+            least += std::min(lowestFacing[axis] * direction[axis], highestFacing[axis] * direction[axis]);
+        return least > awayMargin;
     }
 
     std::vector<Vector3> positions;
     std::vector<int> indices;
+    Vector3 lowestFacing{1.0f, 1.0f, 1.0f};
+    Vector3 highestFacing{-1.0f, -1.0f, -1.0f};
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
 };
@@ -203,6 +231,7 @@ struct TrianglesShape final : ScaledShape {
         : ScaledShape(aScale), data(std::move(aData)), solid(data->tree.get(), ToBullet(aScale)) {}
     btCollisionShape& Solid() override { return solid; }
     std::optional<Hit> RayCastUnscaled(Vector3 anOrigin, Vector3 aDirection, float aLength) const override {
+        if (data->AllFaceAwayFrom(aDirection)) return std::nullopt;
         Nearest nearest(ToBullet(anOrigin), ToBullet(anOrigin + aDirection * aLength),
                         btTriangleRaycastCallback::kF_FilterBackfaces);
         data->tree->performRaycast(&nearest, nearest.m_from, nearest.m_to);

@@ -31,9 +31,8 @@ struct RayWalk {
         if (aNode.isinternal()) {
             Visit(*aNode.childs[0]);
             Visit(*aNode.childs[1]);
-        } else if (const auto& proxy = *static_cast<ColliderProxy*>(aNode.data);
-                   !proxy.collider.IsTrigger()) {
-            visitor(proxy);
+        } else {
+            visitor(*static_cast<ColliderProxy*>(aNode.data));
         }
     }
 
@@ -48,10 +47,18 @@ void VisitBox(const btDbvtNode& aNode, const btDbvtVolume& aBox, FunctionRef<voi
     if (aNode.isinternal()) {
         VisitBox(*aNode.childs[0], aBox, aVisitor);
         VisitBox(*aNode.childs[1], aBox, aVisitor);
-    } else if (auto& proxy = *static_cast<ColliderProxy*>(aNode.data);
-               !proxy.collider.IsTrigger() && Intersect(proxy.box, aBox)) {
+    } else if (auto& proxy = *static_cast<ColliderProxy*>(aNode.data); Intersect(proxy.box, aBox)) {
         aVisitor(proxy);
     }
+}
+
+bool Interact(const btCollisionObject& aFirst, const btCollisionObject& aSecond) {
+    for (const ColliderProxy* first : SolidOf(aFirst).colliders) {
+        for (const ColliderProxy* second : SolidOf(aSecond).colliders) {
+            if (first->Interacts(*second)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -68,17 +75,21 @@ PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     simulation.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
     simulation.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;  // parting an overlap adds no speed
     gContactAddedCallback = PrepareContactPoint;
+    simulation.getPairCache()->setOverlapFilterCallback(&pairFilter);
+}
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* aFirst,
+                                                       btBroadphaseProxy* aSecond) const {
+    if (!(aFirst->m_collisionFilterGroup & aSecond->m_collisionFilterMask) ||
+        !(aSecond->m_collisionFilterGroup & aFirst->m_collisionFilterMask))
+        return false;
+    return Interact(*static_cast<const btCollisionObject*>(aFirst->m_clientObject),
+                    *static_cast<const btCollisionObject*>(aSecond->m_clientObject));
 }
 
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* aFirst,
                                               const btCollisionObject* aSecond) {
-    if (!aFirst->isActive() && !aSecond->isActive()) return false;
-    for (const ColliderProxy* first : SolidOf(*aFirst).colliders) {
-        for (const ColliderProxy* second : SolidOf(*aSecond).colliders) {
-            if (first->Interacts(*second)) return true;
-        }
-    }
-    return false;
+    return (aFirst->isActive() || aSecond->isActive()) && Interact(*aFirst, *aSecond);
 }
 
 // Colliders come first, because they tell their bodies what has changed.
@@ -120,19 +131,36 @@ void PhysicsWorld::WakeAround(const btCollisionObject& anObject, bool anAlsoDrow
     }
 }
 
-void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength,
+void PhysicsWorld::RejoinLayers(LayerMask someLayers) {
+    struct Rejoin final : btDbvt::ICollide {
+        void Process(const btDbvtNode* aLeaf) override {
+            auto& proxy = *static_cast<ColliderProxy*>(aLeaf->data);
+            if (layers & MaskOf(proxy.layer)) proxy.NoteChanged();
+        }
+        LayerMask layers;
+    } rejoin;
+    rejoin.layers = someLayers;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root)
+            btDbvt::enumLeaves(queryTrees[layer].m_root, rejoin);
+    }
+}
+
+void PhysicsWorld::AlongRay(const Ray& aRay, float& aLength, LayerMask someLayers,
                             FunctionRef<void(const ColliderProxy&)> aVisitor) const {
-    if (!queryTree.m_root || aRay.direction == Vector3::zero) return;
+    if (aRay.direction == Vector3::zero) return;
     const auto inverse = [&](int anAxis) {
         return aRay.direction[anAxis] != 0.0f ? 1.0f / aRay.direction[anAxis] : BT_LARGE_FLOAT;
     };
-    RayWalk{ToBullet(aRay.origin), {inverse(0), inverse(1), inverse(2)}, aLength, aVisitor}.Visit(
-        *queryTree.m_root);
+    const RayWalk walk{ToBullet(aRay.origin), {inverse(0), inverse(1), inverse(2)}, aLength, aVisitor};
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root) walk.Visit(*queryTrees[layer].m_root);
+    }
 }
 
-RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, Filter aFilter) const {
+RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, LayerMask someLayers, Filter aFilter) const {
     RayHit nearest;
-    AlongRay(aRay, aLength, [&](const ColliderProxy& aProxy) {
+    AlongRay(aRay, aLength, someLayers, [&](const ColliderProxy& aProxy) {
         if (!aFilter(aProxy)) return;
         if (const RayHit hit = aProxy.RayCast(aRay, aLength)) {
             nearest = hit;
@@ -142,8 +170,12 @@ RayHit PhysicsWorld::Nearest(const Ray& aRay, float aLength, Filter aFilter) con
     return nearest;
 }
 
-void PhysicsWorld::InBox(const btDbvtVolume& aBox, FunctionRef<void(ColliderProxy&)> aVisitor) const {
-    if (queryTree.m_root) VisitBox(*queryTree.m_root, aBox, aVisitor);
+void PhysicsWorld::InBox(const btDbvtVolume& aBox, LayerMask someLayers,
+                         FunctionRef<void(ColliderProxy&)> aVisitor) const {
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root)
+            VisitBox(*queryTrees[layer].m_root, aBox, aVisitor);
+    }
 }
 
 std::optional<PhysicsWorld::Overlap> PhysicsWorld::Overlapping(btCollisionObject& aFirst,

@@ -30,11 +30,16 @@ public:
     // Sleeping bodies do not notice by themselves that what they rest on has moved or gone. With
     // `anAlsoDrowsy`, bodies that are about to fall asleep start their count again too.
     void WakeAround(const btCollisionObject& anObject, bool anAlsoDrowsy = false);
+    // The colliders on these layers leave and come back, for pairs to be made again by the layer matrix.
+    void RejoinLayers(LayerMask someLayers);
 
-    // These three pass over triggers. The visitor along a ray may shorten `aLength`.
-    void AlongRay(const Ray& aRay, float& aLength, FunctionRef<void(const ColliderProxy&)> aVisitor) const;
-    RayHit Nearest(const Ray& aRay, float aLength, Filter aFilter) const;
-    void InBox(const btDbvtVolume& aBox, FunctionRef<void(ColliderProxy&)> aVisitor) const;
+    // These three pass over triggers and see only the colliders on `someLayers`, a layer at a time from the
+    // lowest. The visitor along a ray may shorten `aLength`.
+    void AlongRay(const Ray& aRay, float& aLength, LayerMask someLayers,
+                  FunctionRef<void(const ColliderProxy&)> aVisitor) const;
+    RayHit Nearest(const Ray& aRay, float aLength, LayerMask someLayers, Filter aFilter) const;
+    void InBox(const btDbvtVolume& aBox, LayerMask someLayers,
+               FunctionRef<void(ColliderProxy&)> aVisitor) const;
 
     // Where `aFirst` reaches deepest into `aSecond`, with the normal that leads out.
     struct Overlap {
@@ -50,6 +55,12 @@ private:
         bool needsCollision(const btCollisionObject* aFirst, const btCollisionObject* aSecond) override;
     };
 
+    // Pairs whose layers pass through each other, or that ignore each other, are never made: a body's layer,
+    // colliders and ignored colliders only change by leaving the world and coming back.
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* aFirst, btBroadphaseProxy* aSecond) const override;
+    };
+
     PhysicsWorld();
     void TakeNotes();
 
@@ -58,10 +69,13 @@ private:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     TouchTracker touches;
+    PairFilter pairFilter;
 
 public:
     btDiscreteDynamicsWorld simulation{&dispatcher, &broadphase, &solver, &configuration};
-    btDbvt queryTree;
+    // Each layer's colliders for the queries, but triggers, which they pass over. Most queries ask for a few
+    // layers, so a wheel's ray never walks past the caltrops lying on the road.
+    std::array<btDbvt, layerCount> queryTrees;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<LayerMask, layerCount> layerMatrix;
 

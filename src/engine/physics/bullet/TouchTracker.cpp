@@ -66,7 +66,7 @@ void TouchTracker::CollectContacts(btDispatcher& aDispatcher) {
 
 void TouchTracker::CollectOverlaps(PhysicsWorld& aWorld) {
     for (ColliderProxy* trigger : aWorld.triggers) {
-        aWorld.InBox(trigger->box, [&](ColliderProxy& anOther) {
+        aWorld.InBox(trigger->box, aWorld.layerMatrix[trigger->layer], [&](ColliderProxy& anOther) {
             const bool related = trigger->body && trigger->body == anOther.body;
             if (related || (!trigger->body && !Travels(anOther)) || !trigger->Interacts(anOther)) return;
             if (aWorld.Overlapping(trigger->probe, anOther.probe))
