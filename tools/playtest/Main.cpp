@@ -75,6 +75,10 @@ int main(int aCount, char** anArguments) {
     raceCommand->add_option("--laps", race.laps, "Make a race this many laps long")->option_text("N");
     raceCommand->add_flag("--no-weapons", race.noWeapons, "Nobody is armed");
     raceCommand->add_flag("--ai-driver", race.aiDriver, "The game's AI drives the player's car, not the bot");
+    raceCommand
+        ->add_option("--most-recoveries", race.mostRecoveries,
+                     "Fail when any car is put back on the road more often than this")
+        ->option_text("N");
     ScriptOptions script;
     std::string scriptSize, dataFolder;
     CLI::App* scriptCommand =

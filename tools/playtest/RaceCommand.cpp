@@ -261,7 +261,11 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("errors", session.Errors());
     report.Add("stateHash", fmt::format("{:016x}", Scene::StateHash()));
     report.Add("missing", static_cast<int>(missing.size()));
-    const bool failed = !stood || timedOut || session.Errors() > 0 || !missing.empty();
+    const bool overRecovered = anOptions.mostRecoveries && tally.MostRecoveries() > *anOptions.mostRecoveries;
+    if (overRecovered)
+        fmt::print(stderr, "playtest: a car was put back on the road {} times, more than {}\n",
+                   tally.MostRecoveries(), *anOptions.mostRecoveries);
+    const bool failed = !stood || timedOut || session.Errors() > 0 || !missing.empty() || overRecovered;
     fmt::print("{}\n", report.Line());
     std::fflush(stdout);  // the report must survive a failure while the game shuts down
     return failed ? 1 : 0;

@@ -26,9 +26,11 @@ struct RaceOptions {
     std::vector<std::string> grid;  // the opponents' data keys, instead of the challenge's own
     std::optional<int> laps;
     bool noWeapons = false;
-    bool aiDriver = false;  // the game's own AI drives the player's car, not the bot
+    bool aiDriver = false;              // the game's own AI drives the player's car, not the bot
+    std::optional<int> mostRecoveries;  // a car put back on the road more often fails the run
 };
 
 // Prints progress on standard error and the report as the last line of standard output. Returns the exit
-// status: non-zero for any error, a track that never stood, or a run that the watchdog stopped.
+// status: non-zero for any error, a track that never stood, a run that the watchdog stopped, or a car put
+// back on the road more often than the options allow.
 int RunRace(const RaceOptions& anOptions);

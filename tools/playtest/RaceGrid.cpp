@@ -36,3 +36,9 @@ int CarTally::Recoveries() const {
     for (const auto& [name, count] : recoveries) total += count;
     return total;
 }
+
+int CarTally::MostRecoveries() const {
+    int most = 0;
+    for (const auto& [name, count] : recoveries) most = std::max(most, count);
+    return most;
+}

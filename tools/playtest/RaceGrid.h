@@ -20,6 +20,7 @@ class CarTally {
 public:
     void Note();
     int Recoveries() const;
+    int MostRecoveries() const;  // of any one car
     std::vector<std::pair<std::string, int>> RecoveriesByCar() const {
         return {recoveries.begin(), recoveries.end()};
     }

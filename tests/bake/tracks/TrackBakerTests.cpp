@@ -71,13 +71,56 @@ TEST_F(BakedLoop, LaysWaypointsEvenlyRoundTheWholeLap) {
 }
 
 TEST(Centreline, KeepsABankedRoadAboveTheGround) {
-    TrackRecipe recipe;
-    recipe.points = {{0, 0, 0, 20, 10}, {0, 100, 0, 20, 10}, {100, 100, 0, 20, -10}, {100, 0, 0, 20, -10}};
-    const Centreline line(recipe);
-    for (float distance = 0.0f; distance < line.Length(); distance += 7.0f) {
-        const RoadFrame frame = line.At(distance);
-        EXPECT_GE(std::min(frame.At(-frame.width * 0.5f).y, frame.At(frame.width * 0.5f).y), -1e-3f)
-            << distance;
+    // A square driven clockwise, leaning right into its bends, and its mirror image leaning left.
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        TrackRecipe recipe;
+        for (const auto& [x, z] : {std::pair{0, 0}, {0, 100}, {100, 100}, {100, 0}})
+            recipe.points.push_back({side * x, static_cast<float>(z), 0, 20, side * 10});
+        const Centreline line(recipe);
+        for (float distance = 0.0f; distance < line.Length(); distance += 7.0f) {
+            const RoadFrame frame = line.At(distance);
+            EXPECT_GE(std::min(frame.At(-frame.width * 0.5f).y, frame.At(frame.width * 0.5f).y), -1e-3f)
+                << distance;
+        }
+    }
+}
+
+TEST(Centreline, RefusesPointsBankedAgainstTheirBends) {
+    // A clockwise loop: every bend turns right, and point 1 is on the middle of a straight.
+    const auto loop = [](float aBend, float aStraight, float aLastBend) {
+        TrackRecipe recipe;
+        recipe.points = {{0, 0},
+                         {0, 60, 0, 20, aStraight},
+                         {0, 120},
+                         {40, 170, 0, 20, aBend},
+                         {160, 170},
+                         {200, 120},
+                         {200, 0},
+                         {160, -50},
+                         {40, -50, 0, 20, aLastBend}};
+        return recipe;
+    };
+    const struct {
+        float bend, straight, lastBend;
+        const char* message;  // a pattern of the error, empty for a road that bakes
+    } cases[] = {
+        {6, 0, 0, ""},
+        {-1, 0, 0, ""},  // within the tolerance
+        {0, -6, 0, ""},  // a straight may lean either way
+        {-6, 0, 0, R"(^points 3 \(-6 in a right bend of radius \d+\) are banked)"},
+        {-6, 0, -3, R"(^points 3 \(-6 in a right bend of radius \d+\), 8 \(-3 in a right bend)"},
+        {2, 0, -3, R"(^points 8 \(-3 in a right bend)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            Centreline{loop(c.bend, c.straight, c.lastBend)};
+            EXPECT_STREQ(c.message, "");
+        } catch (const std::exception& error) {
+            EXPECT_NE(*c.message, '\0') << error.what();
+            EXPECT_TRUE(std::regex_search(error.what(), std::regex(c.message))) << error.what();
+        }
     }
 }
 

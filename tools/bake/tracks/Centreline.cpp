@@ -11,6 +11,11 @@ namespace {
 constexpr int stepsPerSpan = 64;
 constexpr float tableStep = 1.0f;
 constexpr float turnReach = 6.0f;  // over which the heading's change is measured
+// A point's bank must lean into the bend that it stands in. A straight may carry a little either way as
+// the bank swings over between bends; a bend gentler than the least here is taken for a straight.
+constexpr float bankTolerance = 1.0f;  // degrees
+constexpr float bendReach = 20.0f;     // units either side of the point over which its bend is measured
+constexpr float leastBend = 0.05f;     // degrees of heading a unit, about radius 1,150
 
 struct Knot {
     Vector3 position;  // with the height as y
@@ -96,6 +101,8 @@ Centreline::Centreline(const TrackRecipe& aRecipe) {
     for (size_t i = 1; i < fine.size(); ++i)
         fine[i].distance = fine[i - 1].distance + Distance(fine[i - 1].position, fine[i].position);
     length = fine.back().distance;
+    std::vector<float> knotDistances;
+    for (size_t i = 0; i < count; ++i) knotDistances.push_back(fine[i * stepsPerSpan].distance);
 
     // Then one frame every unit, evenly by length.
     const int entries = static_cast<int>(std::ceil(length / tableStep));
@@ -136,6 +143,28 @@ Centreline::Centreline(const TrackRecipe& aRecipe) {
         const float change = ToDegrees(std::atan2(ahead.x, ahead.z) - std::atan2(back.x, back.z));
         frame.turn = DeltaAngle(0.0f, change) / (2.0f * turnReach);
     }
+
+    std::vector<float> banks;
+    for (const Knot& knot : knots) banks.push_back(knot.bank);
+    CheckBanking(banks, knotDistances);
+}
+
+void Centreline::CheckBanking(const std::vector<float>& aBanks, const std::vector<float>& aDistances) const {
+    std::string wrong;
+    for (size_t i = 0; i < aBanks.size(); ++i) {
+        if (std::abs(aBanks[i]) <= bankTolerance) continue;
+        float turn = 0.0f;
+        const int samples = static_cast<int>(2.0f * bendReach / tableStep);
+        for (int step = 0; step <= samples; ++step)
+            turn += At(aDistances[i] - bendReach + static_cast<float>(step) * tableStep).turn;
+        turn /= static_cast<float>(samples + 1);
+        if (std::abs(turn) < leastBend || turn * aBanks[i] > 0.0f) continue;
+        wrong += fmt::format("{}{} ({} in a {} bend of radius {:.0f})", wrong.empty() ? "" : ", ", i,
+                             aBanks[i], turn > 0.0f ? "right" : "left", ToDegrees(1.0f) / std::abs(turn));
+    }
+    // A road that leans out of its bend throws the cars at its outer wall.
+    if (!wrong.empty())
+        Raise("points {} are banked against their bends; positive leans into a right-hand bend", wrong);
 }
 
 RoadFrame Centreline::At(float aDistance) const {

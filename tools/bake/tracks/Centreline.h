@@ -44,6 +44,9 @@ public:
     Nearest NearestTo(float anX, float aZ) const;
 
 private:
+    // Raises, naming them all, for points banked against their bends.
+    void CheckBanking(const std::vector<float>& aBanks, const std::vector<float>& aDistances) const;
+
     std::vector<RoadFrame> table;  // every unit of the lap
     float length = 0.0f;
 };
