@@ -4,13 +4,14 @@
 #include "challenges/finale/FinaleProps.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Enums.h"
+#include "engine/base/Error.h"
 #include "engine/physics/CharacterMotor.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/Game.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
-#include "interface/finale/FinalePages.h"
+#include "interface/pause/PausePanelScript.h"
 #include "vehicles/HorseScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -136,6 +137,18 @@ TEST_F(FinaleTrackTest, ACarThatFallsThroughTheStreetComesBackAtTheStagesResetPo
     EXPECT_EQ(Script().state, States::DestroyGenerator);
 }
 
+// Held still through the launch's shots, the car that the AI drives is not taken for stuck and put back,
+// which would fade the screen to black over the shots.
+TEST_F(FinaleTrackTest, ACarHeldThroughTheShotsIsNotPutBack) {
+    Start();
+    Script().SetState(States::DestroyDrones);
+    Script().SetState(States::Transition2);
+    Script().SetState(States::Launch);
+    for (int frame = 0; frame < 60 * 40 && Script().state == States::Launch; ++frame) RunFrames(1);
+    EXPECT_EQ(Script().state, States::PostLaunch);
+    EXPECT_EQ(Car().recoveries, 0);
+}
+
 TEST_F(FinaleTrackTest, BoardsInACar) {
     Start();
     BoardAndLeave();
@@ -152,17 +165,24 @@ TEST_F(FinaleTrackTest, BoardsInTheSchoolBus) {
     BoardAndLeave();
 }
 
-// The pause page's retry creates the run again in the middle of the boss fight: the old one stops, and the
-// new one starts from the pre-credits.
-TEST_F(FinaleTrackTest, ARetryInMidFightStartsTheFinaleAfresh) {
+// The pause page's retry, pressed while the boss turret fires, creates the run again: the old one stops, and
+// the new one plays its pre-credits show to the end and hands over to the track intro.
+TEST_F(FinaleTrackTest, ARetryFromThePausePageInMidFightStartsTheFinaleAfresh) {
+    ShowTheInterface();
     Start();
     Script().SetState(States::PostLaunch);
-    Script().SetState(States::DestroyBrelkOverlord);
-    RunSeconds(2.0f);
+    Script().SetState(States::BrelkOverlordIntro);
+    for (int frame = 0; frame < 1200 && Script().state != States::DestroyBrelkOverlord; ++frame) RunFrames(1);
+    ASSERT_EQ(Script().state, States::DestroyBrelkOverlord);
+    RunSeconds(6.0f);  // into the turret's first burst
     const Handle<Challenge37Script> first = Challenge37Script::instance;
-    Challenges::Create(Challenges::currentChallengeData);
+    Game::Pause();
+    Interface::ShowPause(Interface::PauseTypes::Challenge);
     RunFrames(1);
-    EXPECT_FALSE(first && first->Object().IsActive() && first->bossActive);
+    const Handle<PausePanelScript> pause = Interface::GetPanelScript<PausePanelScript>();
+    ASSERT_TRUE(pause);
+    const int faults = Faults::Count();
+    pause->OnRetryClick();
     for (int frame = 0;
          frame < 1200 && (!Challenge37Script::instance || Challenge37Script::instance == first); ++frame)
         RunFrames(1);
@@ -170,6 +190,10 @@ TEST_F(FinaleTrackTest, ARetryInMidFightStartsTheFinaleAfresh) {
     EXPECT_EQ(Script().state, States::PreCredits);
     EXPECT_FALSE(Script().bossActive);
     EXPECT_FLOAT_EQ(Script().set.crawler->LocalPosition().z, -2400.0f);
+    EXPECT_TRUE(Interface::IsPanelActive("PreCredits"));
+    RunSeconds(40.0f);
+    EXPECT_EQ(Script().state, States::TrackIntro);
+    EXPECT_EQ(Faults::Count(), faults) << Faults::Last();
 }
 
 // Lost in the drone fight, left for the garage and played again, the finale starts from its beginning: no
@@ -199,15 +223,4 @@ TEST_F(FinaleTrackTest, PlayedAgainAfterADefeatItStartsAfresh) {
     EXPECT_TRUE(Vehicles::aiVehicles.empty());
     EXPECT_NE(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
     EXPECT_EQ(User::progress.money, money);
-}
-
-// A retried or second finale opens the pre-credits page again; a page that ran its show only once would skip
-// straight to its end and never start the track intro.
-TEST_F(FinaleTrackTest, ThePreCreditsShowRunsAtEveryOpening) {
-    const Handle<SceneObject> canvas = Resources::LoadObject("Prefabs/2D/Interface");
-    ASSERT_TRUE(canvas);
-    const Handle<SceneObject> page = canvas->Find("PreCredits");
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(page->Get<PreCreditsPanelScript>());
-    EXPECT_FALSE(page->Get<PreCreditsPanelScript>()->sequenceRunOnce);
 }
