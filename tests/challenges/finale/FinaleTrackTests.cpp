@@ -8,10 +8,12 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/Audio.h"
 #include "foundation/Game.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/pause/PausePanelScript.h"
+#include "interface/results/ResultsPages.h"
 #include "vehicles/HorseScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -194,6 +196,28 @@ TEST_F(FinaleTrackTest, ARetryFromThePausePageInMidFightStartsTheFinaleAfresh) {
     RunSeconds(40.0f);
     EXPECT_EQ(Script().state, States::TrackIntro);
     EXPECT_EQ(Faults::Count(), faults) << Faults::Last();
+}
+
+// The machine's rumble plays on the audio holder, which outlives the track: lost in the first fight and left
+// for the garage through the results page, the finale takes every loop of the machine along.
+TEST_F(FinaleTrackTest, NoLoopOfTheMachineFollowsALostFinaleIntoTheGarage) {
+    if (!Audio::audio) Audio::Initialize();
+    ShowTheInterface();
+    Start();
+    for (int frame = 0; frame < 60 * 90 && Script().state != States::DestroyGenerator; ++frame) RunFrames(1);
+    ASSERT_EQ(Script().state, States::DestroyGenerator);
+    ASSERT_TRUE(Audio::IsPlaying("BossTracks"));
+    Script().bossTimer = 0.1f;
+    for (int frame = 0; frame < 60 * 20 && !Interface::IsPanelActive("ResultsFailed"); ++frame) RunFrames(1);
+    const Handle<ResultsFailedPanelScript> failed = Interface::GetPanelScript<ResultsFailedPanelScript>();
+    ASSERT_TRUE(failed);
+    failed->OnGaragesClick();
+    for (int frame = 0;
+         frame < 60 * 20 && Challenges::currentChallengeData.challengeType != ChallengeTypes::Menu; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(Challenges::currentChallengeData.challengeType, ChallengeTypes::Menu);
+    RunSeconds(2.0f);
+    for (const char* loop : Challenge37Script::loopingSounds) EXPECT_FALSE(Audio::IsPlaying(loop)) << loop;
 }
 
 // Lost in the drone fight, left for the garage and played again, the finale starts from its beginning: no
