@@ -12,6 +12,7 @@
 #include "foundation/Game.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
+#include "interface/finale/FinalePages.h"
 #include "interface/pause/PausePanelScript.h"
 #include "interface/results/ResultsPages.h"
 #include "vehicles/HorseScript.h"
@@ -218,6 +219,33 @@ TEST_F(FinaleTrackTest, NoLoopOfTheMachineFollowsALostFinaleIntoTheGarage) {
     ASSERT_EQ(Challenges::currentChallengeData.challengeType, ChallengeTypes::Menu);
     RunSeconds(2.0f);
     for (const char* loop : Challenge37Script::loopingSounds) EXPECT_FALSE(Audio::IsPlaying(loop)) << loop;
+}
+
+// The victory is paid once, when the car jumps clear; the nuke, the credits and the results that follow pay
+// nothing more.
+TEST_F(FinaleTrackTest, AVictoryIsPaidOnceAtTheJumpAndTheCreditsLeadToTheResults) {
+    ShowTheInterface();
+    Start();
+    const int money = User::progress.money;
+    Script().SetState(States::DestroyGenerator);
+    Script().SetState(States::Jump);
+    Script().Trigger("CheckPoint_JumpTheShark_20_Jump_Dummy");
+    ASSERT_EQ(Script().state, States::Crash);
+    const int paid = User::progress.money;
+    EXPECT_EQ(paid - money, Challenges::currentChallengeData.awards.money +
+                                Challenges::currentChallengeResultsData.prestigeMoney +
+                                Challenges::currentChallengeResultsData.bonusMoney);
+    EXPECT_GT(paid, money);
+    for (int frame = 0; frame < 60 * 90 && Script().state != States::Credits; ++frame) RunFrames(1);
+    ASSERT_EQ(Script().state, States::Credits);
+    RunSeconds(11.0f);
+    const Handle<CreditsPanelScript> credits = Interface::GetPanelScript<CreditsPanelScript>();
+    ASSERT_TRUE(credits);
+    credits->OnButton("CreditsNextBtn");
+    RunSeconds(2.0f);
+    EXPECT_EQ(Script().state, States::Results);
+    EXPECT_TRUE(Interface::IsPanelActive("Results"));
+    EXPECT_EQ(User::progress.money, paid);
 }
 
 // Lost in the drone fight, left for the garage and played again, the finale starts from its beginning: no
