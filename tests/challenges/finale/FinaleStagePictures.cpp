@@ -108,7 +108,8 @@ TEST_F(FinaleStagePictures, EveryStageFramesWhatThePlayerMustReach) {
                   {States::Jump, "CrawlerArrowsJump", nullptr, 0.4f},
                   {States::Crash, nullptr, "JumpTheShark", 0.0f},
                   {States::Nuke, "Crawler_Prefab", nullptr, 6.0f},
-                  {States::Credits, nullptr, nullptr, 4.0f}};
+                  {States::Credits, nullptr, nullptr, 15.0f},
+                  {States::Results, nullptr, nullptr, 2.0f}};
     // The pre-credits show and the track intro hand over by themselves.
     RunSeconds(9.0f);
     Photograph("PreCredits");
@@ -121,6 +122,14 @@ TEST_F(FinaleStagePictures, EveryStageFramesWhatThePlayerMustReach) {
     for (const auto& stage : stages) {
         const std::string name(EnumName(stage.state));
         SCOPED_TRACE(name);
+        if (stage.state == States::BrelkOverlordOuttro) {
+            // Where the boss fight ends for a player who shot the core: before the boss, facing it, so that
+            // the jump's way lies behind.
+            VehicleScript& car = *Vehicles::currentVehicle;
+            car.Object().SetPosition(Script().set.crawlerTop->TransformPoint({0.0f, 31.0f, 100.0f}));
+            car.Object().SetRotation(Script().set.crawlerTop->Rotation());
+            RunSeconds(0.5f);
+        }
         if (Script().state != stage.state) Script().SetState(stage.state);
         if (stage.shots) {
             PhotographShots(stage.shots);

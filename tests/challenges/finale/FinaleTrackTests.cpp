@@ -5,7 +5,10 @@
 #include "combat/damage/DamageData.h"
 #include "engine/base/Enums.h"
 #include "engine/base/Error.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/Audio.h"
@@ -150,6 +153,37 @@ TEST_F(FinaleTrackTest, ACarHeldThroughTheShotsIsNotPutBack) {
     for (int frame = 0; frame < 60 * 40 && Script().state == States::Launch; ++frame) RunFrames(1);
     EXPECT_EQ(Script().state, States::PostLaunch);
     EXPECT_EQ(Car().recoveries, 0);
+}
+
+// Every chevron that shows the way inside and on top of the machine lies on one of its floors (the first
+// stage's set also hangs a sign on the hatch). Once the bottom part is left behind, the ramp's well is a
+// hole in the top deck, which the way to the jump must go round.
+TEST_F(FinaleTrackTest, EveryWayMarkLiesOnAFloor) {
+    Start();
+    const struct {
+        States state;
+        Handle<SceneObject> CrawlerScript::*arrows;
+    } stages[] = {{States::DestroyGenerator, nullptr},
+                  {States::Transition2, &CrawlerScript::arrowsStage2},
+                  {States::PostLaunch, &CrawlerScript::arrowsLaunch},
+                  {States::DestroyBrelkOverlord, nullptr},
+                  {States::Jump, &CrawlerScript::arrowsJump}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(EnumName(stage.state));
+        Script().SetState(stage.state);
+        RunFrames(2);
+        if (!stage.arrows) continue;
+        const Handle<SceneObject>& arrows = Crawler().*stage.arrows;
+        ASSERT_TRUE(arrows && arrows->IsActive());
+        const Handle<MeshRenderer> shape = arrows->Get<MeshRenderer>();
+        ASSERT_TRUE(shape && shape->mesh && !shape->mesh->positions.empty());
+        int offTheFloor = 0;
+        for (const Vector3 corner : shape->mesh->positions) {
+            const Vector3 above = arrows->TransformPoint(corner) + Vector3::up * 2.0f;
+            if (!Physics::RayCast(Ray(above, Vector3::down), 4.0f)) ++offTheFloor;
+        }
+        EXPECT_EQ(offTheFloor, 0);
+    }
 }
 
 TEST_F(FinaleTrackTest, BoardsInACar) {
