@@ -3,6 +3,10 @@
 #include "app/Wiring.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UiInputModule.h"
 #include "foundation/Data.h"
 #include "foundation/TimeLord.h"
 #include "foundation/User.h"
@@ -47,4 +51,11 @@ bool ChallengePlayTest::RunUntilFinished(float aGameSeconds) {
     return RunWhile(aGameSeconds, [] {
         return Challenges::currentChallengeData.challengeState != ChallengeStates::Finished;
     });
+}
+
+void ChallengePlayTest::ShowTheInterface() {
+    const Handle<SceneObject> events = SceneObject::Create("_EventSystem");
+    events->Add<UiInputModule>();
+    events->Add<EventSystem>();
+    Resources::LoadObject("Prefabs/2D/Interface")->Instantiate();
 }

@@ -28,6 +28,8 @@ protected:
     }
     // Until the challenge has ended; false when the time runs out first.
     bool RunUntilFinished(float aGameSeconds);
+    // The game's pages over the play, with the input that presses their buttons.
+    static void ShowTheInterface();
 
     ScratchFolder folder;
     LogCapture log;

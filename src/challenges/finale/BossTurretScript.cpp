@@ -18,6 +18,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/extensions/SceneObjectExtensions.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -213,7 +214,9 @@ void BossTurretScript::FireMinigun(SceneObject& aFireDummy, const Handle<SceneOb
     const HitData hitData = Projectiles::RayCastHitToHitData(hit);
     Projectiles::AddProjectile("BossTurretBullet", aFireDummy.Position(), forward, hitData,
                                hitData.gameObject.Get(), &Object());
-    if (aMuzzleFlash) Lights::AddLightFlash("MuzzleFlash", *aMuzzleFlash);
+    if (!aMuzzleFlash) return;
+    SceneObjectExtensions::PlayInChildren(aMuzzleFlash);
+    Lights::AddLightFlash("MuzzleFlash", *aMuzzleFlash);
 }
 
 void BossTurretScript::FireRocket(SceneObject& aFireDummy) {

@@ -256,7 +256,7 @@ float Challenge37Script::FightHealth() const {
         case States::DestroyDrones: {
             float health = 0.0f;
             for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles)
-                if (drone && drone->data.health > 0.0f) health += drone->data.health;
+                if (drone && !drone->Destroyed()) health += drone->data.health;
             const float share = health / dronesHealth;
             return share <= 0.0f ? 0.0f : share;
         }

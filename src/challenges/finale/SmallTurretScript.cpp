@@ -13,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/extensions/SceneObjectExtensions.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -155,6 +156,7 @@ void SmallTurretScript::Fire() {
     }
     Projectiles::AddProjectile(projectileName, fireDummy->Position(), forward, hitData,
                                hitData.gameObject.Get(), &Object());
+    if (muzzleFlash) SceneObjectExtensions::PlayInChildren(muzzleFlash);
     if (weaponSFX) weaponSFX->Play();
     if (muzzleFlash) Lights::AddLightFlash("MuzzleFlash", *muzzleFlash);
 }

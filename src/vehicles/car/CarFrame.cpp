@@ -190,6 +190,12 @@ void CarScript::RecoverWhenStuck() {
     const Challenges::States state = Challenges::currentChallengeData.challengeState;
     if (state != Challenges::States::Active && state != Challenges::States::Finished) return;
     if (!IsDrivenBy(Vehicles::Controller::AI) || !race.enabled) return;
+    if (!allowInput) {
+        // Held still, as through the finale's shots, it is not stuck; the watch starts again when it drives.
+        race.stuckDuration = race.sourceStuckDuration;
+        race.stuckPosition = vehicle->Position();
+        return;
+    }
     race.stuckDuration = std::max(race.stuckDuration - deltaTime, 0.0f);
     if (race.stuckDuration > 0.0f) return;
     race.stuckDistance = Distance(vehicle->Position(), race.stuckPosition);

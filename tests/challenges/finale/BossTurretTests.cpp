@@ -1,7 +1,10 @@
+#include <vector>
+
 #include "../ChallengePlayFixture.h"
 #include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/DestructibleCustomScript.h"
 #include "combat/damage/DamageData.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -22,9 +25,10 @@ protected:
         const Handle<SceneObject> body = SceneObject::Create(
             "BossTurretBody", SceneObject::Create("BossTurretPlatform", boss.Get()).Get());
         const Handle<SceneObject> guns = SceneObject::Create("BossTurretMinigunBase", body.Get());
-        for (const char* part : {"BossTurretMinigun1", "BossTurretMinigun2", "BossTurretMinigun1Fire_Dummy",
-                                 "BossTurretMinigun2Fire_Dummy"})
+        for (const char* part : {"BossTurretMinigun1", "BossTurretMinigun2"})
             SceneObject::Create(part, guns.Get());
+        for (const char* muzzle : {"BossTurretMinigun1Fire_Dummy", "BossTurretMinigun2Fire_Dummy"})
+            muzzles.push_back(SceneObject::Create(muzzle, guns.Get()));
         const Handle<SceneObject> rockets = SceneObject::Create("BossTurretRocketBase", guns.Get());
         for (const char* side : {"BossTurretRocketLeftFire", "BossTurretRocketRightFire"}) {
             const Handle<SceneObject> launcher = SceneObject::Create(side, rockets.Get());
@@ -51,6 +55,7 @@ protected:
 
     Handle<BossTurretScript> turret;
     Handle<SceneObject> core, field;
+    std::vector<Handle<SceneObject>> muzzles;
     float elapsed = 0.0f;
 };
 
@@ -76,6 +81,23 @@ TEST_F(BossTurretTest, ItsCoreTakesHitsOnlyInTheExposedPhaseOfEachCycle) {
     EXPECT_FALSE(field->IsActiveSelf());
     turret->DeActivate();
     EXPECT_EQ(turret->state, States::Sleep);
+}
+
+// The miniguns' bursts show at both muzzles while they fire, and not before.
+TEST_F(BossTurretTest, BothMinigunsFlashWhileTheyFire) {
+    turret->Activate();
+    const auto flashing = [this] {
+        int alive = 0;
+        for (const Handle<SceneObject>& muzzle : muzzles)
+            for (const Handle<ParticleSystem>& flash : muzzle->GetAllInChildren<ParticleSystem>())
+                if (flash->IsAlive()) ++alive;
+        return alive;
+    };
+    RunUntil(7.5f);
+    EXPECT_EQ(flashing(), 0);
+    RunUntil(9.0f);
+    ASSERT_EQ(turret->state, States::Minigun);
+    EXPECT_GE(flashing(), 2);
 }
 
 // A retry replaces the run while the turret fires: the car goes first, and the turret must carry on safely.

@@ -5,14 +5,22 @@
 #include "challenges/finale/FinaleProps.h"
 #include "combat/damage/DamageData.h"
 #include "engine/base/Enums.h"
+#include "engine/base/Error.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/Audio.h"
+#include "foundation/Game.h"
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/finale/FinalePages.h"
+#include "interface/pause/PausePanelScript.h"
+#include "interface/results/ResultsPages.h"
 #include "vehicles/HorseScript.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -194,6 +202,49 @@ TEST_F(FinaleTrackTest, InTheOpenTheBossTurretsLaserWrecksTheCar) {
     EXPECT_FALSE(ExposureAt({0.0f, 30.5f, 70.0f}).survivesTheLaser);
 }
 
+// Held still through the launch's shots, the car that the AI drives is not taken for stuck and put back,
+// which would fade the screen to black over the shots.
+TEST_F(FinaleTrackTest, ACarHeldThroughTheShotsIsNotPutBack) {
+    Start();
+    Script().SetState(States::DestroyDrones);
+    Script().SetState(States::Transition2);
+    Script().SetState(States::Launch);
+    for (int frame = 0; frame < 60 * 40 && Script().state == States::Launch; ++frame) RunFrames(1);
+    EXPECT_EQ(Script().state, States::PostLaunch);
+    EXPECT_EQ(Car().recoveries, 0);
+}
+
+// Every chevron that shows the way inside and on top of the machine lies on one of its floors (the first
+// stage's set also hangs a sign on the hatch). Once the bottom part is left behind, the ramp's well is a
+// hole in the top deck, which the way to the jump must go round.
+TEST_F(FinaleTrackTest, EveryWayMarkLiesOnAFloor) {
+    Start();
+    const struct {
+        States state;
+        Handle<SceneObject> CrawlerScript::*arrows;
+    } stages[] = {{States::DestroyGenerator, nullptr},
+                  {States::Transition2, &CrawlerScript::arrowsStage2},
+                  {States::PostLaunch, &CrawlerScript::arrowsLaunch},
+                  {States::DestroyBrelkOverlord, nullptr},
+                  {States::Jump, &CrawlerScript::arrowsJump}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(EnumName(stage.state));
+        Script().SetState(stage.state);
+        RunFrames(2);
+        if (!stage.arrows) continue;
+        const Handle<SceneObject>& arrows = Crawler().*stage.arrows;
+        ASSERT_TRUE(arrows && arrows->IsActive());
+        const Handle<MeshRenderer> shape = arrows->Get<MeshRenderer>();
+        ASSERT_TRUE(shape && shape->mesh && !shape->mesh->positions.empty());
+        int offTheFloor = 0;
+        for (const Vector3 corner : shape->mesh->positions) {
+            const Vector3 above = arrows->TransformPoint(corner) + Vector3::up * 2.0f;
+            if (!Physics::RayCast(Ray(above, Vector3::down), 4.0f)) ++offTheFloor;
+        }
+        EXPECT_EQ(offTheFloor, 0);
+    }
+}
+
 TEST_F(FinaleTrackTest, BoardsInACar) {
     Start();
     BoardAndLeave();
@@ -210,17 +261,24 @@ TEST_F(FinaleTrackTest, BoardsInTheSchoolBus) {
     BoardAndLeave();
 }
 
-// The pause page's retry creates the run again in the middle of the boss fight: the old one stops, and the
-// new one starts from the pre-credits.
-TEST_F(FinaleTrackTest, ARetryInMidFightStartsTheFinaleAfresh) {
+// The pause page's retry, pressed while the boss turret fires, creates the run again: the old one stops, and
+// the new one plays its pre-credits show to the end and hands over to the track intro.
+TEST_F(FinaleTrackTest, ARetryFromThePausePageInMidFightStartsTheFinaleAfresh) {
+    ShowTheInterface();
     Start();
     Script().SetState(States::PostLaunch);
-    Script().SetState(States::DestroyBrelkOverlord);
-    RunSeconds(2.0f);
+    Script().SetState(States::BrelkOverlordIntro);
+    for (int frame = 0; frame < 1200 && Script().state != States::DestroyBrelkOverlord; ++frame) RunFrames(1);
+    ASSERT_EQ(Script().state, States::DestroyBrelkOverlord);
+    RunSeconds(6.0f);  // into the turret's first burst
     const Handle<Challenge37Script> first = Challenge37Script::instance;
-    Challenges::Create(Challenges::currentChallengeData);
+    Game::Pause();
+    Interface::ShowPause(Interface::PauseTypes::Challenge);
     RunFrames(1);
-    EXPECT_FALSE(first && first->Object().IsActive() && first->bossActive);
+    const Handle<PausePanelScript> pause = Interface::GetPanelScript<PausePanelScript>();
+    ASSERT_TRUE(pause);
+    const int faults = Faults::Count();
+    pause->OnRetryClick();
     for (int frame = 0;
          frame < 1200 && (!Challenge37Script::instance || Challenge37Script::instance == first); ++frame)
         RunFrames(1);
@@ -228,6 +286,59 @@ TEST_F(FinaleTrackTest, ARetryInMidFightStartsTheFinaleAfresh) {
     EXPECT_EQ(Script().state, States::PreCredits);
     EXPECT_FALSE(Script().bossActive);
     EXPECT_FLOAT_EQ(Script().set.crawler->LocalPosition().z, -2400.0f);
+    EXPECT_TRUE(Interface::IsPanelActive("PreCredits"));
+    RunSeconds(40.0f);
+    EXPECT_EQ(Script().state, States::TrackIntro);
+    EXPECT_EQ(Faults::Count(), faults) << Faults::Last();
+}
+
+// The machine's rumble plays on the audio holder, which outlives the track: lost in the first fight and left
+// for the garage through the results page, the finale takes every loop of the machine along.
+TEST_F(FinaleTrackTest, NoLoopOfTheMachineFollowsALostFinaleIntoTheGarage) {
+    if (!Audio::audio) Audio::Initialize();
+    ShowTheInterface();
+    Start();
+    for (int frame = 0; frame < 60 * 90 && Script().state != States::DestroyGenerator; ++frame) RunFrames(1);
+    ASSERT_EQ(Script().state, States::DestroyGenerator);
+    ASSERT_TRUE(Audio::IsPlaying("BossTracks"));
+    Script().bossTimer = 0.1f;
+    for (int frame = 0; frame < 60 * 20 && !Interface::IsPanelActive("ResultsFailed"); ++frame) RunFrames(1);
+    const Handle<ResultsFailedPanelScript> failed = Interface::GetPanelScript<ResultsFailedPanelScript>();
+    ASSERT_TRUE(failed);
+    failed->OnGaragesClick();
+    for (int frame = 0;
+         frame < 60 * 20 && Challenges::currentChallengeData.challengeType != ChallengeTypes::Menu; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(Challenges::currentChallengeData.challengeType, ChallengeTypes::Menu);
+    RunSeconds(2.0f);
+    for (const char* loop : Challenge37Script::loopingSounds) EXPECT_FALSE(Audio::IsPlaying(loop)) << loop;
+}
+
+// The victory is paid once, when the car jumps clear; the nuke, the credits and the results that follow pay
+// nothing more.
+TEST_F(FinaleTrackTest, AVictoryIsPaidOnceAtTheJumpAndTheCreditsLeadToTheResults) {
+    ShowTheInterface();
+    Start();
+    const int money = User::progress.money;
+    Script().SetState(States::DestroyGenerator);
+    Script().SetState(States::Jump);
+    Script().Trigger("CheckPoint_JumpTheShark_20_Jump_Dummy");
+    ASSERT_EQ(Script().state, States::Crash);
+    const int paid = User::progress.money;
+    EXPECT_EQ(paid - money, Challenges::currentChallengeData.awards.money +
+                                Challenges::currentChallengeResultsData.prestigeMoney +
+                                Challenges::currentChallengeResultsData.bonusMoney);
+    EXPECT_GT(paid, money);
+    for (int frame = 0; frame < 60 * 90 && Script().state != States::Credits; ++frame) RunFrames(1);
+    ASSERT_EQ(Script().state, States::Credits);
+    RunSeconds(11.0f);
+    const Handle<CreditsPanelScript> credits = Interface::GetPanelScript<CreditsPanelScript>();
+    ASSERT_TRUE(credits);
+    credits->OnButton("CreditsNextBtn");
+    RunSeconds(2.0f);
+    EXPECT_EQ(Script().state, States::Results);
+    EXPECT_TRUE(Interface::IsPanelActive("Results"));
+    EXPECT_EQ(User::progress.money, paid);
 }
 
 // Lost in the drone fight, left for the garage and played again, the finale starts from its beginning: no
@@ -257,15 +368,4 @@ TEST_F(FinaleTrackTest, PlayedAgainAfterADefeatItStartsAfresh) {
     EXPECT_TRUE(Vehicles::aiVehicles.empty());
     EXPECT_NE(Challenges::currentChallengeData.challengeState, ChallengeStates::Finished);
     EXPECT_EQ(User::progress.money, money);
-}
-
-// A retried or second finale opens the pre-credits page again; a page that ran its show only once would skip
-// straight to its end and never start the track intro.
-TEST_F(FinaleTrackTest, ThePreCreditsShowRunsAtEveryOpening) {
-    const Handle<SceneObject> canvas = Resources::LoadObject("Prefabs/2D/Interface");
-    ASSERT_TRUE(canvas);
-    const Handle<SceneObject> page = canvas->Find("PreCredits");
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(page->Get<PreCreditsPanelScript>());
-    EXPECT_FALSE(page->Get<PreCreditsPanelScript>()->sequenceRunOnce);
 }

@@ -1,5 +1,6 @@
 #include "../ChallengePlayFixture.h"
 #include "challenges/finale/SmallTurretScript.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -16,7 +17,7 @@ protected:
         object->SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));  // its dome faces away from the car
         const Handle<SceneObject> dome = SceneObject::Create("SmallTurretDome", object.Get());
         const Handle<SceneObject> cannon = SceneObject::Create("SmallTurretCannon", dome.Get());
-        SceneObject::Create("SmallTurretCannonFire_Dummy", cannon.Get());
+        fireDummy = SceneObject::Create("SmallTurretCannonFire_Dummy", cannon.Get());
         eye = SceneObject::Create("SmallTurretEye", object.Get());
         field = SceneObject::Create("SmallTurretForceField", object.Get());
         turret = object->Add<SmallTurretScript>();
@@ -24,7 +25,7 @@ protected:
     }
 
     Handle<SmallTurretScript> turret;
-    Handle<SceneObject> dome, eye, field;
+    Handle<SceneObject> dome, eye, field, fireDummy;
 };
 
 }  // namespace
@@ -59,4 +60,14 @@ TEST_F(SmallTurretTest, TheDomeTurnsTowardTheCarOnlyWhileFiring) {
     turret->DeActivate();
     RunFrames(200);
     EXPECT_GT(Dot(rest, dome->Forward()), 0.999f);
+}
+
+// Each shell leaves the cannon with a flash of its muzzle's particles, not only a light.
+TEST_F(SmallTurretTest, EachShellFlashesAtTheMuzzle) {
+    const Handle<ParticleSystem> flash =
+        fireDummy->GetInChildren<ParticleSystem>(SceneObject::Search::IncludeInactive);
+    ASSERT_TRUE(flash);
+    EXPECT_FALSE(flash->IsPlaying());
+    turret->Fire();
+    EXPECT_TRUE(flash->IsPlaying());
 }
