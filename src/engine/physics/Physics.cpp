@@ -84,5 +84,4 @@ void Physics::SetLayersCollide(int aFirst, int aSecond, bool aCollide) {
         LayerMask& mask = world.layerMatrix.at(layer);
         mask = aCollide ? mask | MaskOf(other) : mask & ~MaskOf(other);
     }
-    world.RejoinLayers(MaskOf(aFirst, aSecond));
 }

@@ -75,16 +75,6 @@ PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     simulation.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
     simulation.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;  // parting an overlap adds no speed
     gContactAddedCallback = PrepareContactPoint;
-    simulation.getPairCache()->setOverlapFilterCallback(&pairFilter);
-}
-
-bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* aFirst,
-                                                       btBroadphaseProxy* aSecond) const {
-    if (!(aFirst->m_collisionFilterGroup & aSecond->m_collisionFilterMask) ||
-        !(aSecond->m_collisionFilterGroup & aFirst->m_collisionFilterMask))
-        return false;
-    return Interact(*static_cast<const btCollisionObject*>(aFirst->m_clientObject),
-                    *static_cast<const btCollisionObject*>(aSecond->m_clientObject));
 }
 
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* aFirst,
@@ -128,21 +118,6 @@ void PhysicsWorld::WakeAround(const btCollisionObject& anObject, bool anAlsoDrow
         const btBroadphaseProxy& sleeper = *body->rigid.getBroadphaseHandle();
         if (TestAabbAgainstAabb2(around.m_aabbMin, around.m_aabbMax, sleeper.m_aabbMin, sleeper.m_aabbMax))
             body->Wake();
-    }
-}
-
-void PhysicsWorld::RejoinLayers(LayerMask someLayers) {
-    struct Rejoin final : btDbvt::ICollide {
-        void Process(const btDbvtNode* aLeaf) override {
-            auto& proxy = *static_cast<ColliderProxy*>(aLeaf->data);
-            if (layers & MaskOf(proxy.layer)) proxy.NoteChanged();
-        }
-        LayerMask layers;
-    } rejoin;
-    rejoin.layers = someLayers;
-    for (int layer = 0; layer < layerCount; ++layer) {
-        if ((someLayers & MaskOf(layer)) && queryTrees[layer].m_root)
-            btDbvt::enumLeaves(queryTrees[layer].m_root, rejoin);
     }
 }
 

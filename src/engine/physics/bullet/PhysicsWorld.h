@@ -30,8 +30,6 @@ public:
     // Sleeping bodies do not notice by themselves that what they rest on has moved or gone. With
     // `anAlsoDrowsy`, bodies that are about to fall asleep start their count again too.
     void WakeAround(const btCollisionObject& anObject, bool anAlsoDrowsy = false);
-    // The colliders on these layers leave and come back, for pairs to be made again by the layer matrix.
-    void RejoinLayers(LayerMask someLayers);
 
     // These three pass over triggers and see only the colliders on `someLayers`, a layer at a time from the
     // lowest. The visitor along a ray may shorten `aLength`.
@@ -55,12 +53,6 @@ private:
         bool needsCollision(const btCollisionObject* aFirst, const btCollisionObject* aSecond) override;
     };
 
-    // Pairs whose layers pass through each other, or that ignore each other, are never made: a body's layer,
-    // colliders and ignored colliders only change by leaving the world and coming back.
-    struct PairFilter final : btOverlapFilterCallback {
-        bool needBroadphaseCollision(btBroadphaseProxy* aFirst, btBroadphaseProxy* aSecond) const override;
-    };
-
     PhysicsWorld();
     void TakeNotes();
 
@@ -69,7 +61,6 @@ private:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     TouchTracker touches;
-    PairFilter pairFilter;
 
 public:
     btDiscreteDynamicsWorld simulation{&dispatcher, &broadphase, &solver, &configuration};
