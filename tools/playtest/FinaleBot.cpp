@@ -7,11 +7,11 @@
 #include "challenges/finale/BossTurretScript.h"
 #include "challenges/finale/Challenge37Script.h"
 #include "engine/base/Enums.h"
-#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "interface/Interface.h"
+#include "playtest/BotControls.h"
 
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
@@ -60,17 +60,6 @@ constexpr float dodgeRun = 24.0f;
 constexpr float creepSpeed = 3.0f;
 constexpr float reverseFor = 1.6f;
 
-Vector3 Flat(Vector3 aVector) {
-    aVector.y = 0.0f;
-    const float length = std::sqrt(aVector.x * aVector.x + aVector.z * aVector.z);
-    return length > 1e-4f ? aVector * (1.0f / length) : Vector3::zero;
-}
-
-float FlatDistance(Vector3 aFrom, Vector3 aTo) {
-    const float x = aTo.x - aFrom.x, z = aTo.z - aFrom.z;
-    return std::sqrt(x * x + z * z);
-}
-
 // The paths of the crawler's decks, in crawler space: from well behind the machine, square to the hatch so as
 // never to slip under its sides, up the hatch and through doors 1 and 2; from the arena through door 3, round
 // the vestibule in a turn as wide as it allows, through door 4 and up the ramp; across the top deck to the
@@ -92,18 +81,12 @@ constexpr size_t jumpTurnPoints = 4;  // out of the shelter and round, at no mor
 
 }  // namespace
 
-void FinaleBot::Set(Key aKey, bool aDown, bool& aHeld) {
-    if (aDown == aHeld) return;
-    aHeld = aDown;
-    Input::Push(KeyEvent{aKey, aDown});
-}
-
 void FinaleBot::Release() {
-    Set(Key::Left, false, left);
-    Set(Key::Right, false, right);
-    Set(Key::Down, false, brake);
+    HoldKey(Key::Left, false, left);
+    HoldKey(Key::Right, false, right);
+    HoldKey(Key::Down, false, brake);
     Shoot(false);
-    Set(Key::Enter, false, submit);
+    HoldKey(Key::Enter, false, submit);
 }
 
 void FinaleBot::SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt) {
@@ -112,18 +95,15 @@ void FinaleBot::SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt
 
 float FinaleBot::SteerToward(Vector3 aim, float aStopAt) {
     const SceneObject& car = Vehicles::currentVehicle->Object();
-    const Vector3 toAim = Flat(aim - car.Position());
-    const float side = Dot(toAim, Flat(car.Rotation() * Vector3::right));
-    const float ahead = Dot(toAim, Flat(car.Forward()));
+    const auto [side, ahead] = BearingOf(car, aim);
     aimSide = side;
-    Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
-    Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
+    SteerFor({side, ahead}, deadZone, left, right);
     const bool tooNear = aStopAt > 0.0f && FlatDistance(car.Position(), aim) < aStopAt;
     // Brakes only with speed to lose: a car that stands cannot turn. Braking also locks the steering, so into
     // a sharp turn it brakes in every other frame and steers in between.
     const bool fast = Speed() > brakeAbove;
     pulse = !pulse;
-    Set(Key::Down, fast && (tooNear || (ahead < sharpTurn && pulse)), brake);
+    HoldKey(Key::Down, fast && (tooNear || (ahead < sharpTurn && pulse)), brake);
     return ahead < 0.0f ? 1.0f : std::abs(side);
 }
 
@@ -133,8 +113,8 @@ float FinaleBot::Speed() const {
 }
 
 void FinaleBot::Shoot(bool aState) {
-    Set(Key::Space, aState, fire);
-    Set(Key::E, aState, secondary);
+    HoldKey(Key::Space, aState, fire);
+    HoldKey(Key::E, aState, secondary);
 }
 
 void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath, float aTopSpeed) {
@@ -152,7 +132,7 @@ void FinaleBot::FollowPath(const SceneObject& aFrame, const std::vector<Vector3>
         SteerToward(aFrame.TransformPoint(aPath[std::min(pathStep, aPath.size() - 1)]), 0.0f);
     // Through the decks' doors and round their corners no faster than the turns allow; the brake locks the
     // steering, so off the line it brakes only in every other frame.
-    if (Speed() > aTopSpeed) Set(Key::Down, offLine < linedUp || pulse, brake);
+    if (Speed() > aTopSpeed) HoldKey(Key::Down, offLine < linedUp || pulse, brake);
     Shoot(false);
 }
 
@@ -170,7 +150,7 @@ void FinaleBot::ChaseGenerators() {
             crawler.TransformPoint({local.x, 0.0f, local.z + (distance > 60.0f ? 40.0f : 0.0f)}), 0.0f);
         const Vector3 toTarget = Flat(generator->Position() - car.Position());
         Shoot(Dot(toTarget, Flat(car.Forward())) > fireCosine && distance < gunRange);
-        if (distance < 28.0f && offLine < linedUp) Set(Key::Down, true, brake);
+        if (distance < 28.0f && offLine < linedUp) HoldKey(Key::Down, true, brake);
         return;
     }
     Shoot(false);
@@ -206,8 +186,7 @@ void FinaleBot::FightBoss() {
     }
     // Along the line it rocks about the spot: forward with the nose steered at the core, then straight back
     // with the brake, which locks the steering and so keeps the aim.
-    const Vector3 toCore = Flat(finale.set.bossTurretCore->Position() - car.Position());
-    const float side = Dot(toCore, Flat(car.Rotation() * Vector3::right));
+    const float side = BearingOf(car, finale.set.bossTurretCore->Position()).side;
     aimSide = side;
     // The rockets are aimed where a standing car will be, and burst about it under the roof too: through the
     // salvo it runs out of the shelter's back and in again, so that they fall where it was.
@@ -216,9 +195,9 @@ void FinaleBot::FightBoss() {
     if (self.z < spot.z - (salvo ? dodgeRun : holdBand)) backingUp = false;
     const bool slowEnough = ForwardSpeed() < std::max((spot.z - self.z) * approachGain, creepSpeed);
     const bool steer = !backingUp && slowEnough;
-    Set(Key::Right, steer && side > aimDeadZone, right);
-    Set(Key::Left, steer && side < -aimDeadZone, left);
-    Set(Key::Down, !steer, brake);
+    HoldKey(Key::Right, steer && side > aimDeadZone, right);
+    HoldKey(Key::Left, steer && side < -aimDeadZone, left);
+    HoldKey(Key::Down, !steer, brake);
     Shoot(bared && std::abs(side) < aimDeadZone * 2.0f);
 }
 
@@ -265,32 +244,30 @@ void FinaleBot::RaceDrones() {
                     SteerToward(quarry->Object().Position(), 0.0f);
                 else
                     SteerTo(crawler, {laneX, 6.0f, laneEnd - 100.0f});
-                Set(Key::Down, false, brake);
+                HoldKey(Key::Down, false, brake);
                 return;
             }
             // Lined up along the lane, so the brake costs no steering.
-            Set(Key::Left, false, left);
-            Set(Key::Right, false, right);
-            Set(Key::Down, ForwardSpeed() > holdSpeed, brake);
+            HoldKey(Key::Left, false, left);
+            HoldKey(Key::Right, false, right);
+            HoldKey(Key::Down, ForwardSpeed() > holdSpeed, brake);
             if (ForwardSpeed() <= holdSpeed) dronePhase = DronePhase::Back;
             return;
         }
         case DronePhase::Back: {
             // Backing up, the tail goes the way the wheels are turned.
-            const Vector3 toHead =
-                Flat(crawler.TransformPoint({laneX, 6.0f, laneHead + 40.0f}) - car.Position());
-            const float side = Dot(toHead, Flat(car.Rotation() * Vector3::right));
-            Set(Key::Right, side > reverseDeadZone, right);
-            Set(Key::Left, side < -reverseDeadZone, left);
-            Set(Key::Down, true, brake);
+            const float side = BearingOf(car, crawler.TransformPoint({laneX, 6.0f, laneHead + 40.0f})).side;
+            HoldKey(Key::Right, side > reverseDeadZone, right);
+            HoldKey(Key::Left, side < -reverseDeadZone, left);
+            HoldKey(Key::Down, true, brake);
             if (self.z > laneHead) dronePhase = DronePhase::Wait;
             return;
         }
         case DronePhase::Wait:
             // The throttle is always open: the brake holds the car, and backs it up once it stands.
-            Set(Key::Left, false, left);
-            Set(Key::Right, false, right);
-            Set(Key::Down, ForwardSpeed() > holdSpeed, brake);
+            HoldKey(Key::Left, false, left);
+            HoldKey(Key::Right, false, right);
+            HoldKey(Key::Down, ForwardSpeed() > holdSpeed, brake);
             for (const Handle<VehicleScript>& drone : Vehicles::aiVehicles) {
                 if (!drone || drone->Destroyed()) continue;
                 const Vector3 local = crawler.InverseTransformPoint(drone->Object().Position());
@@ -318,11 +295,11 @@ bool FinaleBot::Unstick() {
     }
     if (reverseSeconds <= 0.0f) return false;
     reverseSeconds -= frameSeconds;
-    Set(Key::Down, true, brake);
+    HoldKey(Key::Down, true, brake);
     // Backing up, the tail goes the way the wheels are turned: turn them away from the aim so that the nose
     // swings towards it.
-    Set(Key::Left, aimSide >= 0.0f, left);
-    Set(Key::Right, aimSide < 0.0f, right);
+    HoldKey(Key::Left, aimSide >= 0.0f, left);
+    HoldKey(Key::Right, aimSide < 0.0f, right);
     Shoot(false);
     return true;
 }
@@ -331,7 +308,7 @@ void FinaleBot::LeaveResults() {
     resultsSeconds += 1.0f / 60.0f;
     // Taps of the submit key: they close the page of each unlock that the win brought, then press the
     // results page's first button, which after the finale leads to the garage.
-    Set(Key::Enter, resultsSeconds > leaveResultsAfter && !submit, submit);
+    HoldKey(Key::Enter, resultsSeconds > leaveResultsAfter && !submit, submit);
 }
 
 void FinaleBot::NoteState() {
@@ -386,9 +363,9 @@ void FinaleBot::Drive() {
             break;
         case States::Results: LeaveResults(); break;
         default:
-            Set(Key::Left, false, left);
-            Set(Key::Right, false, right);
-            Set(Key::Down, false, brake);
+            HoldKey(Key::Left, false, left);
+            HoldKey(Key::Right, false, right);
+            HoldKey(Key::Down, false, brake);
             Shoot(false);
             break;
     }

@@ -31,7 +31,6 @@ public:
     int Paid() const { return paid; }
 
 private:
-    void Set(Key aKey, bool aDown, bool& aHeld);
     // Steers for a point of the crawler's space; brakes for sharp turns and when nearer than `aStopAt`.
     void SteerTo(const SceneObject& aFrame, Vector3 aLocal, float aStopAt = 0.0f);
     // Returns how far off the car's heading the point lies: 0 dead ahead, 1 abeam or behind.

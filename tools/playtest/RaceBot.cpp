@@ -6,9 +6,9 @@
 #include "challenges/Challenges.h"
 #include "challenges/tracks/TrackData.h"
 #include "combat/weapons/ChargeWeapons.h"
-#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "playtest/BotControls.h"
 #include "vehicles/VehicleScript.h"
 #include "vehicles/Vehicles.h"
 
@@ -31,12 +31,6 @@ constexpr float passDistance = 40.0f;
 // A gun that shoots as its trigger is let go, once charged, is let go this often: longer than any charge.
 constexpr float releaseEvery = 0.6f;
 
-Vector3 Flat(Vector3 aVector) {
-    aVector.y = 0.0f;
-    const float length = std::sqrt(aVector.x * aVector.x + aVector.z * aVector.z);
-    return length > 1e-4f ? aVector * (1.0f / length) : Vector3::zero;
-}
-
 // Whether one of the car's guns shoots only when its trigger is let go.
 bool FiresOnRelease() {
     for (const Handle<WeaponScript>& weapon : Vehicles::currentVehicle->weapons.primaryWeapons) {
@@ -48,20 +42,14 @@ bool FiresOnRelease() {
 
 }  // namespace
 
-void RaceBot::Set(Key aKey, bool aDown, bool& aHeld) {
-    if (aDown == aHeld) return;
-    aHeld = aDown;
-    Input::Push(KeyEvent{aKey, aDown});
-}
-
 void RaceBot::Release() {
-    Set(Key::Left, false, left);
-    Set(Key::Right, false, right);
-    Set(Key::Down, false, brake);
-    Set(Key::Space, false, fire);
-    Set(Key::E, false, fire2);
-    Set(Key::Q, false, special);
-    Set(Key::R, false, reset);
+    HoldKey(Key::Left, false, left);
+    HoldKey(Key::Right, false, right);
+    HoldKey(Key::Down, false, brake);
+    HoldKey(Key::Space, false, fire);
+    HoldKey(Key::E, false, fire2);
+    HoldKey(Key::Q, false, special);
+    HoldKey(Key::R, false, reset);
 }
 
 int RaceBot::NearestWaypoint() const {
@@ -138,21 +126,17 @@ void RaceBot::Drive() {
     const SceneObject& car = Vehicles::currentVehicle->Object();
     const int count = static_cast<int>(track->waypoints.size());
     const Vector3 aim = Quarry().value_or(track->waypoints[(NearestWaypoint() + lookAhead) % count].position);
-    const Vector3 toAim = Flat(aim - car.Position());
-    const float side = Dot(toAim, Flat(car.Rotation() * Vector3::right));
-    const float ahead = Dot(toAim, Flat(car.Forward()));
-    Set(Key::Right, side > deadZone || (ahead < 0.0f && side >= 0.0f), right);
-    Set(Key::Left, side < -deadZone || (ahead < 0.0f && side < 0.0f), left);
-    Set(Key::Down, HoldBackForTheBoss(), brake);
+    SteerFor(BearingOf(car, aim), deadZone, left, right);
+    HoldKey(Key::Down, HoldBackForTheBoss(), brake);
     // The keys are held for as long as a rival stays in the sights, as a player would hold them.
     const bool rival = RivalAhead();
     heldFor = fire ? heldFor + Time::Delta() : 0.0f;
-    Set(Key::Space, rival && !(heldFor >= releaseEvery && FiresOnRelease()), fire);
-    Set(Key::E, rival, fire2);
+    HoldKey(Key::Space, rival && !(heldFor >= releaseEvery && FiresOnRelease()), fire);
+    HoldKey(Key::E, rival, fire2);
     specialWait = std::max(specialWait - Time::Delta(), 0.0f);
     const bool pressSpecial = rival && specialWait == 0.0f;
     if (pressSpecial) specialWait = specialEvery;
-    Set(Key::Q, pressSpecial, special);
+    HoldKey(Key::Q, pressSpecial, special);
     GetUnstuck();
 }
 
@@ -160,11 +144,11 @@ void RaceBot::GetUnstuck() {
     const bool racing = Challenges::currentChallengeData.challengeState == Challenges::States::Active;
     const Vector3 position = Vehicles::currentVehicle->Object().Position();
     if (reset || !racing || Distance(position, stuckSince) > stuckDistance) {
-        Set(Key::R, false, reset);
+        HoldKey(Key::R, false, reset);
         stuckSince = position;
         stuckWatch = 0.0f;
         return;
     }
     stuckWatch += Time::Delta();
-    if (stuckWatch >= stuckSeconds) Set(Key::R, true, reset);
+    if (stuckWatch >= stuckSeconds) HoldKey(Key::R, true, reset);
 }

@@ -20,7 +20,6 @@ public:
     void Release();
 
 private:
-    void Set(Key aKey, bool aDown, bool& aHeld);
     int NearestWaypoint() const;
     // Rivals are the AI's vehicles: in a team battle the player's team mates are spared.
     bool RivalAhead() const;
