@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/MeshContacts.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ struct TrianglesShape final : ScaledShape {
     }
 
     std::shared_ptr<TriangleData> data;
-    btScaledBvhTriangleMeshShape solid;
+    SievedMeshShape solid;
 };
 
 }  // namespace

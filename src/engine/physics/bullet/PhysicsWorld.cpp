@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/ContactPoints.h"
+#include "engine/physics/bullet/MeshContacts.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     simulation.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
     simulation.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;  // parting an overlap adds no speed
     gContactAddedCallback = PrepareContactPoint;
+    SieveMeshContacts(dispatcher);
 }
 
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* aFirst,
