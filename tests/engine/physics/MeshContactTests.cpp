@@ -73,12 +73,14 @@ struct Movers {
     btCapsuleShape capsule{0.3f, 1.2f};
 };
 
+// The floor comes before the shapes and the wall after them, since Bullet pairs the older object first and
+// the search runs from either side.
 struct World {
     World(btCollisionShape& aMesh, Movers& aMovers, bool aSieved) {
         if (aSieved) SieveMeshContacts(dispatcher);
-        ground.setCollisionShape(&aMesh);
-        ground.setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(2, -1, 3)));
-        world.addCollisionObject(&ground);
+        floor.setCollisionShape(&aMesh);
+        floor.setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(2, -1, 3)));
+        world.addCollisionObject(&floor);
         for (btCollisionShape* shape :
              {static_cast<btCollisionShape*>(&aMovers.car), static_cast<btCollisionShape*>(&aMovers.crate),
               static_cast<btCollisionShape*>(&aMovers.ball),
@@ -87,13 +89,16 @@ struct World {
             movers.back()->setCollisionShape(shape);
             world.addCollisionObject(movers.back().get());
         }
+        wall.setCollisionShape(&aMesh);
+        wall.setWorldTransform(btTransform(btQuaternion(btVector3(0, 0, 1), 1.3f), btVector3(3, 0, 0)));
+        world.addCollisionObject(&wall);
     }
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
-    btCollisionObject ground;
+    btCollisionObject floor, wall;
     std::vector<std::unique_ptr<btCollisionObject>> movers;
 };
 
@@ -157,5 +162,5 @@ TEST(MeshContacts, ASievedMeshGivesBulletsOwnContactPoints) {
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(tally.differences, 0);
-    EXPECT_GT(tally.points, 2000);  // the shapes did meet the floor, and often
+    EXPECT_GT(tally.points, 2000);  // the shapes did meet the meshes, and often
 }
