@@ -15,6 +15,7 @@
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
+#include "playtest/CampaignCoach.h"
 #include "playtest/FinaleBot.h"
 #include "playtest/GarageShopper.h"
 #include "playtest/Player.h"
@@ -72,9 +73,12 @@ public:
 
     void Play(float aSeconds) {
         while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
-            target = FirstNotWon();
-            if (target > lastChallenge) break;
-            if (target == lastChallenge && finaleReachedAt >= 0.0f &&
+            const int next = FirstNotWon();
+            if (next > lastChallenge) {
+                if (InFinale()) NoteFinale();  // won, with its credits still to come
+                break;
+            }
+            if (next == lastChallenge && finaleReachedAt >= 0.0f &&
                 player.simSeconds - finaleReachedAt > finaleLimit) {
                 if (InFinale()) NoteFinale(true);
                 failure =
@@ -139,10 +143,12 @@ public:
 
     Player& Hands() { return player; }
     const GarageShopper& Shopper() const { return shopper; }
+    const CampaignCoach& Coach() const { return coach; }
     // The runs of each challenge until its first win, and all of them for one never won.
     std::vector<std::pair<std::string, int>> AttemptsByChallenge() const {
         std::vector<std::pair<std::string, int>> counts;
-        for (const auto& [number, runs] : runsOf) counts.emplace_back(std::to_string(number), runs);
+        for (const auto& [number, runs] : coach.RunsToFirstWin())
+            if (number != 0) counts.emplace_back(std::to_string(number), runs);
         return counts;
     }
     // How the finale went: won, not reached, or its runs so far.
@@ -173,8 +179,13 @@ private:
         const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
         using States = ChallengeProgressData::States;
         const bool won = progress.state == States::Victory;
-        if (!Won(challenge.index) || won) ++runsOf[challenge.index];
-        lossesInARow = won ? 0 : lossesInARow + 1;
+        const ChallengeResultsData& results = Challenges::currentChallengeResultsData;
+        coach.Note({.challenge = challenge.index,
+                    .type = challenge.challengeType,
+                    .setup = setup,
+                    .won = won,
+                    .seconds = player.simSeconds - startedAt,
+                    .paid = won ? results.prizeMoney + results.bonusMoney + results.prestigeMoney : 0});
         const char* outcome = won ? "won" : progress.state == States::Defeat ? "lost" : "unfinished";
         fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
                    challenge.index, outcome, player.simSeconds - raceStartedAt, progress.playersTakeDowns,
@@ -185,7 +196,13 @@ private:
     void NoteFinale(bool aCutShort = false) {
         const std::vector<std::string>& states = finaleBot.States();
         const bool won = Won(lastChallenge);
-        finaleRuns = ++runsOf[lastChallenge];  // the campaign ends with its first win
+        ++finaleRuns;  // the campaign ends with its first win
+        coach.Note({.challenge = lastChallenge,
+                    .type = ChallengeTypes::Credits,
+                    .setup = setup,
+                    .won = won,
+                    .seconds = player.simSeconds - startedAt,
+                    .paid = finaleBot.Paid()});
         if (states.size() > furthestFinale.size()) furthestFinale = states;
         fmt::print(stderr, "playtest: the finale {} after {:.0f} s, at {} of its stages ({}), {} deaths\n",
                    won         ? "won"
@@ -211,7 +228,7 @@ private:
             return false;
         }
         ++abandoned;
-        shopping = true;
+        Decide();
         for (float waited = 0.0f; waited < trackTimeout && Racing(); waited += Session::frameTime)
             player.Frame();
         return !Racing();
@@ -225,26 +242,31 @@ private:
                 if (Press(ok)) return true;
             if (Player::Shown("ResultsQuitBtn")) {
                 losses = 0;
-                shopping = true;
+                Decide();
                 return Press("ResultsQuitBtn");  // back to the garage, to spend the winnings
             }
             if (Player::Shown("ResultsFailedRetryBtn")) {
-                // A boss fight that was lost is better met again after a visit to the shop.
-                const bool boss = Challenges::currentChallengeData.challengeType == Challenges::Types::Boss;
-                shopping = ++losses >= lossesBeforeShopping || boss;
-                return Press(shopping ? "ResultsFailedQuitBtn" : "ResultsFailedRetryBtn") && Started();
+                // A lost boss fight or finale is better met again after a visit to the shop, and a lost
+                // replay is left for the challenge it was played for.
+                const ChallengeData& challenge = Challenges::currentChallengeData;
+                const bool again = challenge.challengeType != Challenges::Types::Boss &&
+                                   !challenge.IsFinale() && !plan.replay && ++losses < lossesBeforeShopping;
+                if (!again) Decide();
+                return Press(again ? "ResultsFailedRetryBtn" : "ResultsFailedQuitBtn") &&
+                       (!again || Started());
             }
             // A visit to the shop that was cut short leaves its page open.
             if (Press("UpgradeSelectBackBtnText") || Press("WeaponSelectBackBtn")) return true;
             if (Press("TeamSelectRaceBtn")) return Started();
             if (Player::Shown("VehicleSelectRaceBtn")) {
                 if (shopping) {
-                    shopper.Visit(lossesInARow);
+                    shopper.Visit(plan, coach);
                     shopping = false;
                     losses = 0;
                     progressAt = player.simSeconds;
                     return true;
                 }
+                setup = GarageShopper::Current();
                 return Press("VehicleSelectRaceBtn") && Started();
             }
             if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();
@@ -294,12 +316,24 @@ private:
         failure = fmt::format("nothing to press for {:.0f} s on the way to challenge {}", idleLimit, target);
     }
 
+    // Asks the coach what to play next and what to take to it, on the way back to the garage.
+    void Decide() {
+        plan = coach.Next(FirstNotWon(), lastChallenge, setup, shopper.ShortOfMoney());
+        target = plan.challenge;
+        shopping = true;
+        if (plan.replay)
+            fmt::print(stderr, "playtest: replays challenge {} for its pay, stuck on challenge {}\n", target,
+                       FirstNotWon());
+    }
+
     Session& session;
     Player player;
     RaceBot bot;
     GarageShopper shopper{player};
+    CampaignCoach coach;
+    CampaignCoach::Plan plan{.challenge = 1};
+    CampaignCoach::Setup setup;  // that of the run under way
     FinaleBot finaleBot;
-    std::map<int, int> runsOf;
     bool finaleOver = false;
     bool finaleUnderWay = false;
     float finaleReachedAt = -1.0f;  // when the first run of the finale began
@@ -307,7 +341,6 @@ private:
     std::vector<std::string> furthestFinale;  // the stages of the run that got furthest
     int target = 1;
     int losses = 0;  // since the last visit to the shop
-    int lossesInARow = 0;
     bool shopping = false;
     bool raced = false;
     float raceStartedAt = 0.0f;
@@ -350,6 +383,7 @@ int RunCampaign(const CampaignOptions& anOptions) {
     report.Add("weaponsBought", campaign.Shopper().weaponsBought);
     report.Add("upgradesBought", campaign.Shopper().upgradesBought);
     report.Add("attemptsByChallenge", campaign.AttemptsByChallenge());
+    report.Add("replays", campaign.Coach().Replays());
     report.Add("abandoned", campaign.abandoned);
     report.Add("finale", campaign.FinaleOutcome());
     report.Add("errors", errors);
