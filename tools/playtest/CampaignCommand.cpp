@@ -35,6 +35,8 @@ constexpr float trackTimeout = 60.0f;  // from the race button to a standing tra
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
 // Far longer than any race or fight should take: a player would have left such a stalemate long before.
 constexpr float raceLimit = 1200.0f;
+// Without a takedown on either side, in a team battle.
+constexpr float stalemateLimit = 360.0f;
 // For the finale, all its runs together: one run with its fights, its script and the credits takes far less.
 constexpr float finaleLimit = 3600.0f;
 constexpr int lossesBeforeShopping = 2;
@@ -109,13 +111,13 @@ public:
                     raceStartedAt = player.simSeconds;
                 }
                 raced = true;
-                if (player.simSeconds - raceStartedAt > raceLimit) {
+                if (player.simSeconds - raceStartedAt > raceLimit || Stalemate()) {
                     NoteRun();
                     bot.Release();
                     if (!GiveUp()) {
-                        failure =
-                            fmt::format("challenge {} did not end in {:.0f} s of play, nor could it be left",
-                                        target, raceLimit);
+                        failure = fmt::format(
+                            "challenge {} did not end after {:.0f} s of play, nor could it be left", target,
+                            player.simSeconds - raceStartedAt);
                         break;
                     }
                     raced = false;
@@ -173,6 +175,21 @@ private:
                (state == States::Active || state == States::CountDown);
     }
 
+    // A team battle in which neither side has taken a car down for minutes, as when the cars have strung
+    // out round the loop and no longer meet: a player would leave it and try again.
+    bool Stalemate() {
+        const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
+        const int takedowns = progress.playersTakeDowns + progress.AITakeDowns;
+        if (player.simSeconds - raceStartedAt < Session::frameTime) longestWait = 0.0f;
+        if (takedowns != takedownsSoFar || player.simSeconds - raceStartedAt < Session::frameTime) {
+            takedownsSoFar = takedowns;
+            lastTakedownAt = player.simSeconds;
+        }
+        longestWait = std::max(longestWait, player.simSeconds - lastTakedownAt);
+        return Challenges::currentChallengeData.challengeType == Challenges::Types::Team &&
+               player.simSeconds - lastTakedownAt > stalemateLimit;
+    }
+
     // Counts the run that has just ended, and logs how it went.
     void NoteRun() {
         const ChallengeData& challenge = Challenges::currentChallengeData;
@@ -187,9 +204,12 @@ private:
                     .seconds = player.simSeconds - startedAt,
                     .paid = won ? results.prizeMoney + results.bonusMoney + results.prestigeMoney : 0});
         const char* outcome = won ? "won" : progress.state == States::Defeat ? "lost" : "unfinished";
-        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
+        const std::string wait = challenge.challengeType == Challenges::Types::Team
+                                     ? fmt::format(", {:.0f} s at most between them", longestWait)
+                                     : "";
+        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}{}\n",
                    challenge.index, outcome, player.simSeconds - raceStartedAt, progress.playersTakeDowns,
-                   progress.AITakeDowns, won ? "" : BossHealth());
+                   progress.AITakeDowns, wait, won ? "" : BossHealth());
     }
 
     // Counts a finale run that has ended or is cut short, and logs how far it got.
@@ -344,7 +364,10 @@ private:
     bool shopping = false;
     bool raced = false;
     float raceStartedAt = 0.0f;
-    float startedAt = 0.0f;  // when the race button of the current run was pressed
+    int takedownsSoFar = 0;  // by both sides, in the run under way
+    float lastTakedownAt = 0.0f;
+    float longestWait = 0.0f;  // for a takedown, in the run under way
+    float startedAt = 0.0f;    // when the race button of the current run was pressed
     float progressAt = 0.0f;
 };
 
