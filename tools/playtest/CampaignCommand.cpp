@@ -277,8 +277,12 @@ private:
             }
             // A visit to the shop that was cut short leaves its page open.
             if (Press("UpgradeSelectBackBtnText") || Press("WeaponSelectBackBtn")) return true;
-            if (Press("TeamSelectRaceBtn")) return Started();
-            if (Player::Shown("VehicleSelectRaceBtn")) {
+            if (Player::Shown("TeamSelectRaceBtn")) {
+                // The player's own car stands in the team's first slot, and its page leads to the shop.
+                if (shopping) return Press("TeamSelectSlot1Btn");
+                return Press("TeamSelectRaceBtn") && Started();
+            }
+            if (Player::Shown("VehicleSelectWeaponsBtn")) {
                 if (shopping) {
                     shopper.Visit(plan, coach);
                     shopping = false;
@@ -287,6 +291,8 @@ private:
                     return true;
                 }
                 setup = GarageShopper::Current();
+                // For a team battle the page only fits out the team's car: the fight starts from the team's.
+                if (Interface::teamMode) return Press("VehicleSelectBackBtn");
                 return Press("VehicleSelectRaceBtn") && Started();
             }
             if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();

@@ -188,7 +188,7 @@ void GarageShopper::ArmVehicle(const CampaignCoach::Plan& aPlan) {
         ArmPicker(slot.picker, budget, slot.preferred, aPlan.change == slot.change ? aPlan.weaponStep : 0);
     }
     Press("WeaponSelectBackBtn");
-    WaitFor("VehicleSelectRaceBtn");
+    WaitFor("VehicleSelectWeaponsBtn");
 }
 
 void GarageShopper::ArmPicker(const std::string& aPicker, int aBudget, const std::string& aPreferred,
@@ -255,5 +255,5 @@ void GarageShopper::Upgrade() {
     // A line still open after the rounds is one the money ran out on.
     for (const char* line : upgradeButtons) shortOfMoney = shortOfMoney || Interactable(line);
     Press("UpgradeSelectBackBtnText");
-    WaitFor("VehicleSelectRaceBtn");
+    WaitFor("VehicleSelectWeaponsBtn");
 }
