@@ -35,8 +35,8 @@ constexpr float trackTimeout = 60.0f;  // from the race button to a standing tra
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
 // Far longer than any race or fight should take: a player would have left such a stalemate long before.
 constexpr float raceLimit = 1200.0f;
-// Without a takedown on either side, in a team battle.
-constexpr float stalemateLimit = 360.0f;
+// Without a takedown on either side, in a team battle: won ones have gone more than five minutes between two.
+constexpr float stalemateLimit = 480.0f;
 // For the finale, all its runs together: one run with its fights, its script and the credits takes far less.
 constexpr float finaleLimit = 3600.0f;
 constexpr int lossesBeforeShopping = 2;
@@ -74,6 +74,8 @@ public:
     explicit Campaign(Session& aSession) : session(aSession), player(aSession) {}
 
     void Play(float aSeconds) {
+        // Records that were given go on from the first challenge that they have not won.
+        target = plan.challenge = FirstNotWon();
         while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
             const int next = FirstNotWon();
             if (next > lastChallenge) {
@@ -160,7 +162,7 @@ public:
     }
 
     int attempts = 0;
-    int abandoned = 0;  // runs left through the pause page after the time limit
+    int abandoned = 0;  // runs left through the pause page, over time or at a stalemate
     std::string failure;
 
 private:
@@ -357,7 +359,7 @@ private:
     RaceBot bot;
     GarageShopper shopper{player};
     CampaignCoach coach;
-    CampaignCoach::Plan plan{.challenge = 1};
+    CampaignCoach::Plan plan;
     CampaignCoach::Setup setup;  // that of the run under way
     FinaleBot finaleBot;
     bool finaleOver = false;
