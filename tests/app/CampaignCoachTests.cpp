@@ -57,11 +57,14 @@ TEST(CampaignCoach, GoesRoundItsChangesTwoRunsToEach) {
         {Change::None, {}, 0},      {Change::None, {}, 0},         {Change::WonBefore, a7, 0},
         {Change::WonBefore, a7, 0}, {Change::Secondary, {}, 2},
     };
+    // The player takes what each plan says, and the round goes on from where the losses began all the same.
+    CampaignCoach::Setup driven = a7Strikers;
     int losses = 0;
     for (const auto& step : expected) {
-        coach.Note(Loss(15, Types::Boss, a7Strikers));
+        coach.Note(Loss(15, Types::Boss, driven));
         SCOPED_TRACE(++losses);
-        const CampaignCoach::Plan plan = coach.Next(15, finale, a7Strikers, false);
+        const CampaignCoach::Plan plan = coach.Next(15, finale, false);
+        if (plan.setup) driven = *plan.setup;
         EXPECT_EQ(plan.challenge, 15);
         EXPECT_FALSE(plan.replay);
         EXPECT_EQ(plan.change, step.change);
@@ -79,15 +82,14 @@ TEST(CampaignCoach, ReplaysWhatPaysBestForItsTimeWhileShortOfMoney) {
     coach.Note(Win(12, Types::Boss, a7, 60.0f, 40000));
     coach.Note(Win(13, Types::Battle, a7, 110.0f, 26000));
     for (int loss = 1; loss <= 2; ++loss) coach.Note(Loss(14, Types::Team, a7));
-    EXPECT_EQ(coach.Next(14, finale, a7, true).challenge, 14) << "two losses are not yet stuck";
+    EXPECT_EQ(coach.Next(14, finale, true).challenge, 14) << "two losses are not yet stuck";
     coach.Note(Loss(14, Types::Team, a7));
-    EXPECT_EQ(coach.Next(14, finale, a7, false).challenge, 14)
-        << "a player with money to spend shops instead";
-    const CampaignCoach::Plan replay = coach.Next(14, finale, a7, true);
+    EXPECT_EQ(coach.Next(14, finale, false).challenge, 14) << "a player with money to spend shops instead";
+    const CampaignCoach::Plan replay = coach.Next(14, finale, true);
     EXPECT_TRUE(replay.replay);
     EXPECT_EQ(replay.challenge, 10);
     coach.Note(Win(10, Types::Battle, a7, 120.0f, 30000));
-    EXPECT_EQ(coach.Next(14, finale, a7, true).challenge, 14) << "back to the challenge after one replay";
+    EXPECT_EQ(coach.Next(14, finale, true).challenge, 14) << "back to the challenge after one replay";
 }
 
 TEST(CampaignCoach, ChangesCarAtEveryLostFinaleAndNeverReplaysBeforeIt) {
@@ -104,7 +106,7 @@ TEST(CampaignCoach, ChangesCarAtEveryLostFinaleAndNeverReplaysBeforeIt) {
     for (const auto& step : expected) {
         coach.Note(Loss(finale, Types::Credits, a7Strikers));
         SCOPED_TRACE(++losses);
-        const CampaignCoach::Plan plan = coach.Next(finale, finale, a7Strikers, true);
+        const CampaignCoach::Plan plan = coach.Next(finale, finale, true);
         EXPECT_EQ(plan.challenge, finale);
         EXPECT_EQ(plan.change, step.change);
         EXPECT_EQ(plan.setup, step.setup);
@@ -113,7 +115,7 @@ TEST(CampaignCoach, ChangesCarAtEveryLostFinaleAndNeverReplaysBeforeIt) {
 
 TEST(CampaignCoach, UpgradesOnlyTheCarThatWonOrWasJustBoughtUntilTheyStopHelping) {
     CampaignCoach coach;
-    EXPECT_TRUE(coach.WorthUpgrading(coach.Next(1, finale, a7, false), "A7", false)) << "the first car";
+    EXPECT_TRUE(coach.WorthUpgrading(coach.Next(1, finale, false), "A7", false)) << "the first car";
     coach.Note(Win(1, Types::Battle, a7, 95.0f, 14500));
     const struct {
         int losses;
@@ -125,6 +127,6 @@ TEST(CampaignCoach, UpgradesOnlyTheCarThatWonOrWasJustBoughtUntilTheyStopHelping
     for (const auto& c : cases) {
         SCOPED_TRACE(c.losses);
         for (; losses < c.losses; ++losses) coach.Note(Loss(2, Types::Boss, a7));
-        EXPECT_EQ(coach.WorthUpgrading(coach.Next(2, finale, a7, false), c.vehicle, c.justBought), c.worth);
+        EXPECT_EQ(coach.WorthUpgrading(coach.Next(2, finale, false), c.vehicle, c.justBought), c.worth);
     }
 }

@@ -65,14 +65,17 @@ std::vector<CampaignCoach::Setup> CampaignCoach::Winners(std::optional<Challenge
     return setups;
 }
 
-CampaignCoach::Plan CampaignCoach::Next(int aNext, int aFinale, const Setup& aCurrent,
-                                        bool aShortOfMoney) const {
+CampaignCoach::Plan CampaignCoach::Next(int aNext, int aFinale, bool aShortOfMoney) const {
     const int losses = LossesInARow(aNext);
     Plan plan{.challenge = aNext, .upgrade = losses < lossesBeforeSaving};
-    if (losses == 0 || runs.empty()) return plan;
-    const auto last = std::ranges::find(runs.rbegin(), runs.rend(), aNext, &Run::challenge);
-    const ChallengeTypes type = last->type;
+    if (losses == 0) return plan;
+    const ChallengeTypes type = std::ranges::find(runs.rbegin(), runs.rend(), aNext, &Run::challenge)->type;
     const bool finale = aNext == aFinale;
+    // The changes are reckoned from the set-up that the losses began with, so that the round stays the same
+    // whichever change the player has now.
+    const Run* first = nullptr;
+    for (auto run = runs.rbegin(); run != runs.rend() && !(run->challenge == aNext && run->won); ++run)
+        if (run->challenge == aNext) first = &*run;
 
     int sinceReplay = 0;
     for (auto run = runs.rbegin(); run != runs.rend() && run->challenge == aNext; ++run) ++sinceReplay;
@@ -92,7 +95,7 @@ CampaignCoach::Plan CampaignCoach::Next(int aNext, int aFinale, const Setup& aCu
         step.setup = std::move(aSetup);
         round.push_back(step);
     };
-    std::vector<Setup> tried{aCurrent};
+    std::vector<Setup> tried{first->setup};
     const auto untried = [&](const Setup& aSetup) {
         // The finale goes by car alone.
         return std::ranges::none_of(tried, [&](const Setup& aTried) {

@@ -50,9 +50,9 @@ public:
 
     void Note(const Run& aRun);
 
-    // What to do next, with `aNext` the first challenge not won, `aFinale` the finale's number, the set-up
-    // that the player has now and whether it could afford all it wanted at the last visit to the garage.
-    Plan Next(int aNext, int aFinale, const Setup& aCurrent, bool aShortOfMoney) const;
+    // What to do next, with `aNext` the first challenge not won, `aFinale` the finale's number and whether
+    // the player could afford all it wanted at its last visit to the garage.
+    Plan Next(int aNext, int aFinale, bool aShortOfMoney) const;
 
     // Whether upgrades on this car would be money well spent, given the plan.
     bool WorthUpgrading(const Plan& aPlan, const std::string& aVehicle, bool aJustBought) const;

@@ -346,7 +346,7 @@ private:
 
     // Asks the coach what to play next and what to take to it, on the way back to the garage.
     void Decide() {
-        plan = coach.Next(FirstNotWon(), lastChallenge, setup, shopper.ShortOfMoney());
+        plan = coach.Next(FirstNotWon(), lastChallenge, shopper.ShortOfMoney());
         target = plan.challenge;
         shopping = true;
         if (plan.replay)
