@@ -8,8 +8,7 @@ namespace {
 constexpr int lossesBeforeAReplay = 3;
 // Losses in a row after which upgrades are not helping: the money is kept for another car.
 constexpr int lossesBeforeSaving = 6;
-// A race or a fight is given two runs with each change, for luck; the finale, whose runs are long and
-// whose failures come of the car, one.
+// A race or a fight is given two runs with each change, for luck; the finale, whose runs are long, one.
 constexpr int runsAChange = 2;
 constexpr int finaleRunsAChange = 1;
 // The pages, the loading and the count-down of a run, in seconds, counted against what a replay pays.

@@ -18,8 +18,9 @@
 // that won last until a few losses in a row show that they are not helping; then the money is kept for the
 // next car.
 // While it is short of money, every third loss in a row sends it back to a challenge that it has won, for
-// the pay, the experience (whose levels unlock weapons) and a change of luck. The finale, which tests the
-// car's climb through the crawler more than its guns, changes car at every step.
+// the pay, the experience (whose levels unlock weapons) and a change of luck. The finale, whose runs are long
+// and test the car's climb through the crawler as much as its guns, gives the car one more run and then
+// changes car at every loss.
 class CampaignCoach {
 public:
     // A car and the weapons on it, by their keys; an empty weapon is none.
