@@ -15,6 +15,7 @@
 #include "foundation/User.h"
 #include "interface/Interface.h"
 #include "interface/garage/ChallengeSelectPanelScript.h"
+#include "playtest/CampaignCoach.h"
 #include "playtest/FinaleBot.h"
 #include "playtest/GarageShopper.h"
 #include "playtest/Player.h"
@@ -34,6 +35,8 @@ constexpr float trackTimeout = 60.0f;  // from the race button to a standing tra
 constexpr float idleLimit = 300.0f;    // the same screen with nothing to press
 // Far longer than any race or fight should take: a player would have left such a stalemate long before.
 constexpr float raceLimit = 1200.0f;
+// Without a takedown on either side, in a team battle: won ones have gone more than five minutes between two.
+constexpr float stalemateLimit = 480.0f;
 // For the finale, all its runs together: one run with its fights, its script and the credits takes far less.
 constexpr float finaleLimit = 3600.0f;
 constexpr int lossesBeforeShopping = 2;
@@ -71,10 +74,15 @@ public:
     explicit Campaign(Session& aSession) : session(aSession), player(aSession) {}
 
     void Play(float aSeconds) {
+        // Records that were given go on from the first challenge that they have not won.
+        target = plan.challenge = FirstNotWon();
         while (player.simSeconds < aSeconds && failure.empty() && !Application::QuitRequested()) {
-            target = FirstNotWon();
-            if (target > lastChallenge) break;
-            if (target == lastChallenge && finaleReachedAt >= 0.0f &&
+            const int next = FirstNotWon();
+            if (next > lastChallenge) {
+                if (InFinale()) NoteFinale();  // won, with its credits still to come
+                break;
+            }
+            if (next == lastChallenge && finaleReachedAt >= 0.0f &&
                 player.simSeconds - finaleReachedAt > finaleLimit) {
                 if (InFinale()) NoteFinale(true);
                 failure =
@@ -105,13 +113,13 @@ public:
                     raceStartedAt = player.simSeconds;
                 }
                 raced = true;
-                if (player.simSeconds - raceStartedAt > raceLimit) {
+                if (player.simSeconds - raceStartedAt > raceLimit || Stalemate()) {
                     NoteRun();
                     bot.Release();
                     if (!GiveUp()) {
-                        failure =
-                            fmt::format("challenge {} did not end in {:.0f} s of play, nor could it be left",
-                                        target, raceLimit);
+                        failure = fmt::format(
+                            "challenge {} did not end after {:.0f} s of play, nor could it be left", target,
+                            player.simSeconds - raceStartedAt);
                         break;
                     }
                     raced = false;
@@ -139,10 +147,12 @@ public:
 
     Player& Hands() { return player; }
     const GarageShopper& Shopper() const { return shopper; }
+    const CampaignCoach& Coach() const { return coach; }
     // The runs of each challenge until its first win, and all of them for one never won.
     std::vector<std::pair<std::string, int>> AttemptsByChallenge() const {
         std::vector<std::pair<std::string, int>> counts;
-        for (const auto& [number, runs] : runsOf) counts.emplace_back(std::to_string(number), runs);
+        for (const auto& [number, runs] : coach.RunsToFirstWin())
+            if (number != 0) counts.emplace_back(std::to_string(number), runs);
         return counts;
     }
     // How the finale went: won, not reached, or its runs so far.
@@ -152,7 +162,7 @@ public:
     }
 
     int attempts = 0;
-    int abandoned = 0;  // runs left through the pause page after the time limit
+    int abandoned = 0;  // runs left through the pause page, over time or at a stalemate
     std::string failure;
 
 private:
@@ -167,25 +177,54 @@ private:
                (state == States::Active || state == States::CountDown);
     }
 
+    // A team battle in which neither side has taken a car down for minutes, as when the cars have strung
+    // out round the loop and no longer meet: a player would leave it and try again.
+    bool Stalemate() {
+        const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
+        const int takedowns = progress.playersTakeDowns + progress.AITakeDowns;
+        if (player.simSeconds - raceStartedAt < Session::frameTime) longestWait = 0.0f;
+        if (takedowns != takedownsSoFar || player.simSeconds - raceStartedAt < Session::frameTime) {
+            takedownsSoFar = takedowns;
+            lastTakedownAt = player.simSeconds;
+        }
+        longestWait = std::max(longestWait, player.simSeconds - lastTakedownAt);
+        return Challenges::currentChallengeData.challengeType == Challenges::Types::Team &&
+               player.simSeconds - lastTakedownAt > stalemateLimit;
+    }
+
     // Counts the run that has just ended, and logs how it went.
     void NoteRun() {
         const ChallengeData& challenge = Challenges::currentChallengeData;
         const ChallengeProgressData& progress = Challenges::currentChallengeProgressData;
         using States = ChallengeProgressData::States;
         const bool won = progress.state == States::Victory;
-        if (!Won(challenge.index) || won) ++runsOf[challenge.index];
-        lossesInARow = won ? 0 : lossesInARow + 1;
+        const ChallengeResultsData& results = Challenges::currentChallengeResultsData;
+        coach.Note({.challenge = challenge.index,
+                    .type = challenge.challengeType,
+                    .setup = setup,
+                    .won = won,
+                    .seconds = player.simSeconds - startedAt,
+                    .paid = won ? results.prizeMoney + results.bonusMoney + results.prestigeMoney : 0});
         const char* outcome = won ? "won" : progress.state == States::Defeat ? "lost" : "unfinished";
-        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}\n",
+        const std::string wait = challenge.challengeType == Challenges::Types::Team
+                                     ? fmt::format(", {:.0f} s at most between them", longestWait)
+                                     : "";
+        fmt::print(stderr, "playtest: challenge {} {} after {:.0f} s, takedowns {} to {}{}{}\n",
                    challenge.index, outcome, player.simSeconds - raceStartedAt, progress.playersTakeDowns,
-                   progress.AITakeDowns, won ? "" : BossHealth());
+                   progress.AITakeDowns, wait, won ? "" : BossHealth());
     }
 
     // Counts a finale run that has ended or is cut short, and logs how far it got.
     void NoteFinale(bool aCutShort = false) {
         const std::vector<std::string>& states = finaleBot.States();
         const bool won = Won(lastChallenge);
-        finaleRuns = ++runsOf[lastChallenge];  // the campaign ends with its first win
+        ++finaleRuns;  // the campaign ends with its first win
+        coach.Note({.challenge = lastChallenge,
+                    .type = ChallengeTypes::Credits,
+                    .setup = setup,
+                    .won = won,
+                    .seconds = player.simSeconds - startedAt,
+                    .paid = finaleBot.Paid()});
         if (states.size() > furthestFinale.size()) furthestFinale = states;
         fmt::print(stderr, "playtest: the finale {} after {:.0f} s, at {} of its stages ({}), {} deaths\n",
                    won         ? "won"
@@ -211,7 +250,7 @@ private:
             return false;
         }
         ++abandoned;
-        shopping = true;
+        Decide();
         for (float waited = 0.0f; waited < trackTimeout && Racing(); waited += Session::frameTime)
             player.Frame();
         return !Racing();
@@ -225,26 +264,37 @@ private:
                 if (Press(ok)) return true;
             if (Player::Shown("ResultsQuitBtn")) {
                 losses = 0;
-                shopping = true;
+                Decide();
                 return Press("ResultsQuitBtn");  // back to the garage, to spend the winnings
             }
             if (Player::Shown("ResultsFailedRetryBtn")) {
-                // A boss fight that was lost is better met again after a visit to the shop.
-                const bool boss = Challenges::currentChallengeData.challengeType == Challenges::Types::Boss;
-                shopping = ++losses >= lossesBeforeShopping || boss;
-                return Press(shopping ? "ResultsFailedQuitBtn" : "ResultsFailedRetryBtn") && Started();
+                // A lost boss fight or finale is better met again after a visit to the shop, and a lost
+                // replay is left for the challenge it was played for.
+                const ChallengeData& challenge = Challenges::currentChallengeData;
+                const bool again = challenge.challengeType != Challenges::Types::Boss &&
+                                   !challenge.IsFinale() && !plan.replay && ++losses < lossesBeforeShopping;
+                if (!again) Decide();
+                return Press(again ? "ResultsFailedRetryBtn" : "ResultsFailedQuitBtn") &&
+                       (!again || Started());
             }
             // A visit to the shop that was cut short leaves its page open.
             if (Press("UpgradeSelectBackBtnText") || Press("WeaponSelectBackBtn")) return true;
-            if (Press("TeamSelectRaceBtn")) return Started();
-            if (Player::Shown("VehicleSelectRaceBtn")) {
+            if (Player::Shown("TeamSelectRaceBtn")) {
+                // The player's own car stands in the team's first slot, and its page leads to the shop.
+                if (shopping) return Press("TeamSelectSlot1Btn");
+                return Press("TeamSelectRaceBtn") && Started();
+            }
+            if (Player::Shown("VehicleSelectWeaponsBtn")) {
                 if (shopping) {
-                    shopper.Visit(lossesInARow);
+                    shopper.Visit(plan, coach);
                     shopping = false;
                     losses = 0;
                     progressAt = player.simSeconds;
                     return true;
                 }
+                setup = GarageShopper::Current();
+                // For a team battle the page only fits out the team's car: the fight starts from the team's.
+                if (Interface::teamMode) return Press("VehicleSelectBackBtn");
                 return Press("VehicleSelectRaceBtn") && Started();
             }
             if (Player::Shown("ChallengeSelectCampBtn")) return ChooseOnCard();
@@ -294,12 +344,24 @@ private:
         failure = fmt::format("nothing to press for {:.0f} s on the way to challenge {}", idleLimit, target);
     }
 
+    // Asks the coach what to play next and what to take to it, on the way back to the garage.
+    void Decide() {
+        plan = coach.Next(FirstNotWon(), lastChallenge, shopper.ShortOfMoney());
+        target = plan.challenge;
+        shopping = true;
+        if (plan.replay)
+            fmt::print(stderr, "playtest: replays challenge {} for its pay, stuck on challenge {}\n", target,
+                       FirstNotWon());
+    }
+
     Session& session;
     Player player;
     RaceBot bot;
     GarageShopper shopper{player};
+    CampaignCoach coach;
+    CampaignCoach::Plan plan;
+    CampaignCoach::Setup setup;  // that of the run under way
     FinaleBot finaleBot;
-    std::map<int, int> runsOf;
     bool finaleOver = false;
     bool finaleUnderWay = false;
     float finaleReachedAt = -1.0f;  // when the first run of the finale began
@@ -307,11 +369,13 @@ private:
     std::vector<std::string> furthestFinale;  // the stages of the run that got furthest
     int target = 1;
     int losses = 0;  // since the last visit to the shop
-    int lossesInARow = 0;
     bool shopping = false;
     bool raced = false;
     float raceStartedAt = 0.0f;
-    float startedAt = 0.0f;  // when the race button of the current run was pressed
+    int takedownsSoFar = 0;  // by both sides, in the run under way
+    float lastTakedownAt = 0.0f;
+    float longestWait = 0.0f;  // for a takedown, in the run under way
+    float startedAt = 0.0f;    // when the race button of the current run was pressed
     float progressAt = 0.0f;
 };
 
@@ -350,6 +414,7 @@ int RunCampaign(const CampaignOptions& anOptions) {
     report.Add("weaponsBought", campaign.Shopper().weaponsBought);
     report.Add("upgradesBought", campaign.Shopper().upgradesBought);
     report.Add("attemptsByChallenge", campaign.AttemptsByChallenge());
+    report.Add("replays", campaign.Coach().Replays());
     report.Add("abandoned", campaign.abandoned);
     report.Add("finale", campaign.FinaleOutcome());
     report.Add("errors", errors);

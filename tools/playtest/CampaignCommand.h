@@ -6,12 +6,13 @@
 
 // The campaign command: from an empty store, a player who uses only the pages, the pointer and the keys
 // plays the campaign in order to the credits. It picks the first challenge not yet won on the challenge
-// card and drives it with the race bot. After each win, and after a second loss in a row or any lost boss
-// fight, it goes back to the garage to spend its winnings (see GarageShopper); a first loss elsewhere is
-// retried at once. The finale goes to a bot of its own, and is given an hour of play over all its runs. It
-// stops at the first challenge whose track does not stand, or when the game shows the same thing for too
-// long. The report counts the runs of each challenge up to its first win, and says how the finale went.
-// Given a folder of records, it goes on from the challenges that they have won.
+// card and drives it with the race bot. After each win, and after a second loss in a row, any lost boss
+// fight or finale, it asks its coach what to play next, which may be a won challenge replayed for its pay,
+// and with what, and goes to the garage to get it (see CampaignCoach and GarageShopper); a first loss
+// elsewhere is retried at once. The finale goes to a bot of its own, and is given an hour of play over all
+// its runs. It stops at the first challenge whose track does not stand, or when the game shows the same
+// thing for too long. The report counts the runs of each challenge up to its first win and the replays, and
+// says how the finale went. Given a folder of records, it goes on from the challenges that they have won.
 struct CampaignOptions {
     unsigned long long seed = 1;
     Resolution size{640, 360};

@@ -27,10 +27,8 @@ constexpr float vehicleShare = 0.6f;  // of the money, at most, for a vehicle
 constexpr float weaponShare = 0.4f;   // of what is left, at most, for each weapon
 constexpr float botRange = 50.0f;     // the bot opens fire from further than the shortest guns reach
 constexpr int purchasesAVisit = 10;   // rounds of the upgrade lines
-constexpr int lossesBeforeAChange = 4;  // a car that keeps winning is kept, with the upgrades bought for it
 
-const char* const pickers[] = {"WeaponSelectPrimaryPicker", "WeaponSelectSecondaryPicker",
-                               "WeaponSelectSpecialPicker"};
+const char* const pickers[] = {"WeaponSelectPrimaryPicker", "WeaponSelectSecondaryPicker"};
 const char* const upgradeButtons[] = {"UpgradeSelectEngineBuyBtn", "UpgradeSelectHandlingBuyBtn",
                                       "UpgradeSelectArmorBuyBtn", "UpgradeSelectPrimBuyBtn",
                                       "UpgradeSelectSecBuyBtn"};
@@ -86,15 +84,43 @@ bool Unlocked(const std::string& aWeapon) {
 
 }  // namespace
 
-void GarageShopper::Visit(int aLossesInARow) {
+void GarageShopper::Visit(const CampaignCoach::Plan& aPlan, const CampaignCoach& aCoach) {
+    using Change = CampaignCoach::Change;
+    shortOfMoney = false;
     try {
-        if (aLossesInARow > 0 && aLossesInARow % lossesBeforeAChange == 0)
-            ChooseVehicle(aLossesInARow / lossesBeforeAChange);
-        ArmVehicle();
-        Upgrade();
+        bool bought = false;
+        if (aPlan.change == Change::Vehicle) bought = ChooseDearest();
+        if (aPlan.change == Change::WonBefore && aPlan.setup) {
+            const int place = PlaceOf(aPlan.setup->vehicle);
+            if (place >= 0 && Owned(aPlan.setup->vehicle) && aPlan.setup->vehicle != Current().vehicle)
+                Drive(place);
+        }
+        ArmVehicle(aPlan);
+        if (aCoach.WorthUpgrading(aPlan, Current().vehicle, bought)) Upgrade();
+        // A dearer car is always something to save for.
+        const int dearest = (static_cast<int>(Vehicles::vehicleDisplayOrder.size()) - 1) * priceStep;
+        if (static_cast<float>(User::progress.money) * vehicleShare < static_cast<float>(dearest) &&
+            !Owned(Vehicles::vehicleDisplayOrder.back()))
+            shortOfMoney = true;
     } catch (const ActionFailure& failure) {
         fmt::print(stderr, "playtest: shopping cut short: {}\n", failure.what());
     }
+}
+
+CampaignCoach::Setup GarageShopper::Current() {
+    CampaignCoach::Setup setup;
+    if (const Handle<VehicleSelectPanelScript> page = Interface::GetPanelScript<VehicleSelectPanelScript>())
+        setup.vehicle = EnumName(page->currentVehicle);
+    if (!Vehicles::currentVehicle) return setup;
+    const VehicleWeapons& weapons = Vehicles::currentVehicle->weapons;
+    for (const auto* list : {&weapons.front, &weapons.left, &weapons.right, &weapons.top, &weapons.rear})
+        for (const std::string& weapon : *list) {
+            if (weapon == "None" || weapon.empty()) continue;
+            const Weapons::Types type = WeaponData::Load(weapon).type;
+            std::string& slot = type == Weapons::Types::Primary ? setup.primary : setup.secondary;
+            if (type != Weapons::Types::Special && slot.empty()) slot = weapon;
+        }
+    return setup;
 }
 
 bool GarageShopper::Press(const std::string& aName, float aSettle) {
@@ -120,74 +146,88 @@ bool GarageShopper::WaitFor(const std::string& aName) {
     return false;
 }
 
-void GarageShopper::ChooseVehicle(int aChange) {
+bool GarageShopper::ChooseDearest() {
     const Handle<VehicleSelectPanelScript> page = Interface::GetPanelScript<VehicleSelectPanelScript>();
-    if (!page) return;
-    const std::string shown = EnumName(page->currentVehicle);
-    const int current = PlaceOf(shown);
+    if (!page) return false;
+    const int current = PlaceOf(EnumName(page->currentVehicle));
     const auto& order = Vehicles::vehicleDisplayOrder;
     const int budget = static_cast<int>(static_cast<float>(User::progress.money) * vehicleShare);
-    int chosen = -1;
-    // The first change goes to the dearest car in reach; later ones try the cars it owns in turn, from the
-    // first it had, since a dearer car is not always the one that suits a fight.
-    if (aChange == 1) {
-        for (int place = static_cast<int>(order.size()) - 1; place >= current + betterBy && chosen < 0;
-             --place)
-            if (Owned(order[place]) || place * priceStep <= budget) chosen = place;
-    } else {
-        std::vector<int> owned;
-        for (int place = 0; place < static_cast<int>(order.size()); ++place)
-            if (Owned(order[place]) && PlaceOf(order[place]) == place && place != current)
-                owned.push_back(place);
-        if (!owned.empty()) chosen = owned[(aChange - 2) % owned.size()];
-    }
-    if (chosen < 0) return;
-    const std::string vehicle = order[chosen];
+    for (int place = static_cast<int>(order.size()) - 1; place >= current + betterBy; --place)
+        if (Owned(order[place]) || place * priceStep <= budget) return Drive(place);
+    return false;
+}
+
+bool GarageShopper::Drive(int aPlace) {
+    const std::string shown = Current().vehicle;
+    const std::string vehicle = Vehicles::vehicleDisplayOrder[aPlace];
     const bool buying = !Owned(vehicle);
-    if (!Press(fmt::format("VehicleSelectCar{}Btn", chosen + 1))) return;
+    if (!Press(fmt::format("VehicleSelectCar{}Btn", aPlace + 1))) return false;
     if (buying) {
-        if (!WaitFor("VehicleLockedUnlockBtn") || !Press("VehicleLockedUnlockBtn")) return;
-        if (!Owned(vehicle)) return;
+        if (!WaitFor("VehicleLockedUnlockBtn") || !Press("VehicleLockedUnlockBtn")) return false;
+        if (!Owned(vehicle)) return false;
         ++vehiclesBought;
     }
     fmt::print(stderr, "playtest: drives the {} {}, not the {}\n", vehicle, buying ? "it bought" : "it owns",
                shown);
+    return buying;
 }
 
-void GarageShopper::ArmVehicle() {
+void GarageShopper::ArmVehicle(const CampaignCoach::Plan& aPlan) {
+    using Change = CampaignCoach::Change;
     if (!Interactable("VehicleSelectWeaponsBtn") || !Press("VehicleSelectWeaponsBtn")) return;
     if (!WaitFor("WeaponSelectBackBtn")) return;
-    for (const char* picker : pickers) {
+    const bool back = aPlan.change == Change::WonBefore && aPlan.setup;
+    const struct {
+        const char* picker;
+        Change change;
+        std::string preferred;
+    } slots[] = {{pickers[0], Change::Primary, back ? aPlan.setup->primary : ""},
+                 {pickers[1], Change::Secondary, back ? aPlan.setup->secondary : ""}};
+    for (const auto& slot : slots) {
         const int budget = static_cast<int>(static_cast<float>(User::progress.money) * weaponShare);
-        ArmPicker(picker, budget);
+        ArmPicker(slot.picker, budget, slot.preferred, aPlan.change == slot.change ? aPlan.weaponStep : 0);
     }
     Press("WeaponSelectBackBtn");
-    WaitFor("VehicleSelectRaceBtn");
+    WaitFor("VehicleSelectWeaponsBtn");
 }
 
-void GarageShopper::ArmPicker(const std::string& aPicker, int aBudget) {
+void GarageShopper::ArmPicker(const std::string& aPicker, int aBudget, const std::string& aPreferred,
+                              int aStep) {
     const Handle<SceneObject> object = Player::Shown(aPicker);
     const Handle<MyWeaponButton> picker = object ? object->Get<MyWeaponButton>() : nullptr;
     if (!picker || picker->IsBossCase() || picker->listWeapons.empty()) return;
-    int target = -1;
-    for (int index = static_cast<int>(picker->listWeapons.size()) - 1; index >= 0 && target < 0; --index) {
+    // What the bot can use and have, the best first.
+    std::vector<int> within;
+    bool beyond = false;  // a better one than the best within reach
+    for (int index = static_cast<int>(picker->listWeapons.size()) - 1; index >= 0; --index) {
         const std::string& weapon = picker->listWeapons[index];
-        const int price = picker->startCost + index * picker->rangeCost;
-        if (Suits(*picker, weapon) && (Unlocked(weapon) || price <= aBudget)) target = index;
+        if (!Suits(*picker, weapon)) continue;
+        if (Unlocked(weapon) || picker->startCost + index * picker->rangeCost <= aBudget)
+            within.push_back(index);
+        else if (within.empty())
+            beyond = true;
     }
-    if (target < 0) return;
-    const std::string weapon = picker->listWeapons[target];
+    shortOfMoney = shortOfMoney || beyond;
+    const auto preferred = std::ranges::find(picker->listWeapons, aPreferred);
+    if (!aPreferred.empty() && preferred != picker->listWeapons.end() && Unlocked(aPreferred))
+        MountAt(aPicker, *picker, static_cast<int>(preferred - picker->listWeapons.begin()));
+    else if (!within.empty())
+        MountAt(aPicker, *picker, within[std::min<size_t>(static_cast<size_t>(aStep), within.size() - 1)]);
+}
+
+void GarageShopper::MountAt(const std::string& aPicker, MyWeaponButton& aButton, int aTarget) {
+    const std::string weapon = aButton.listWeapons[aTarget];
     const bool mounted = Vehicles::currentVehicle && Vehicles::currentVehicle->weapons.HasWeapon(weapon);
-    if (picker->currentWeaponIndex == target && !mounted && Unlocked(weapon)) {
+    if (aButton.currentWeaponIndex == aTarget && !mounted && Unlocked(weapon)) {
         // Stepping onto an unlocked weapon mounts it, so step off it and back.
-        const bool atEnd = target + 1 >= static_cast<int>(picker->listWeapons.size());
+        const bool atEnd = aTarget + 1 >= static_cast<int>(aButton.listWeapons.size());
         Press(aPicker + (atEnd ? "/PreviousBtn" : "/NextBtn"));
     }
     for (int step = 0;
-         step < static_cast<int>(picker->listWeapons.size()) && picker->currentWeaponIndex != target; ++step)
-        Press(aPicker + (picker->currentWeaponIndex < target ? "/NextBtn" : "/PreviousBtn"));
-    if (picker->currentWeaponIndex != target) return;
-    if (picker->isLock) {
+         step < static_cast<int>(aButton.listWeapons.size()) && aButton.currentWeaponIndex != aTarget; ++step)
+        Press(aPicker + (aButton.currentWeaponIndex < aTarget ? "/NextBtn" : "/PreviousBtn"));
+    if (aButton.currentWeaponIndex != aTarget) return;
+    if (aButton.isLock) {
         const int money = User::progress.money;
         Press(aPicker + "/BuyBtn");
         if (User::progress.money < money) ++weaponsBought;
@@ -212,6 +252,8 @@ void GarageShopper::Upgrade() {
         }
         if (!bought) break;
     }
+    // A line still open after the rounds is one the money ran out on.
+    for (const char* line : upgradeButtons) shortOfMoney = shortOfMoney || Interactable(line);
     Press("UpgradeSelectBackBtnText");
-    WaitFor("VehicleSelectRaceBtn");
+    WaitFor("VehicleSelectWeaponsBtn");
 }
