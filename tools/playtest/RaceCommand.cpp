@@ -216,8 +216,8 @@ int RunRace(const RaceOptions& anOptions) {
         else if (!anOptions.aiDriver)
             bot.Drive();
         session.Step(Session::frameTime);
-        tally.Note();
         simSeconds += Session::frameTime;
+        tally.Note(simSeconds);
         firstExplosion.Note(session.FrameMilliseconds(), simSeconds);
         samples.Note(simSeconds);
         ++frames;

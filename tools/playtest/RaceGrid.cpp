@@ -23,8 +23,8 @@ void ArrangeGrid(const RaceOptions& anOptions, ChallengeData& aChallenge) {
 
 namespace {
 
-// "AI3Kodai on lap 2 at 0.52 of the lap (waypoint 117 of 225, x 390 z 528): overturned".
-std::string DescribeRecovery(const std::string& aName, const VehicleScript& aVehicle) {
+// "AI3Kodai at 61.2 s on lap 2 at 0.52 of the lap (waypoint 117 of 225, x 390 z 528): overturned".
+std::string DescribeRecovery(const std::string& aName, const VehicleScript& aVehicle, double aSimSeconds) {
     const VehicleScript::Recovery& recovery = aVehicle.lastRecovery;
     const std::vector<WaypointData>& waypoints = aVehicle.race.waypoints;
     const auto nearest = std::ranges::min_element(waypoints, {}, [&](const WaypointData& aWaypoint) {
@@ -40,18 +40,19 @@ std::string DescribeRecovery(const std::string& aName, const VehicleScript& aVeh
     } else {
         place = "(";
     }
-    return fmt::format("{} on lap {} {}x {:.0f} z {:.0f}): {}", aName, recovery.lap, place,
-                       recovery.position.x, recovery.position.z, recovery.reason);
+    return fmt::format("{} at {:.1f} s on lap {} {}x {:.0f} z {:.0f}): {}", aName, aSimSeconds, recovery.lap,
+                       place, recovery.position.x, recovery.position.z, recovery.reason);
 }
 
 }  // namespace
 
-void CarTally::Note() {
+void CarTally::Note(double aSimSeconds) {
     for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) {
         if (!vehicle) continue;
         const std::string& name = vehicle->Object().Name();
         int& recovered = recoveries[name];
-        if (vehicle->recoveries > recovered) recoveryLog.push_back(DescribeRecovery(name, *vehicle));
+        if (vehicle->recoveries > recovered)
+            recoveryLog.push_back(DescribeRecovery(name, *vehicle, aSimSeconds));
         recovered = std::max(recovered, vehicle->recoveries);
         // The race record counts the start as the first lap.
         int& finished = laps[name];
