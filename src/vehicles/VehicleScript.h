@@ -95,6 +95,7 @@ public:
     struct Recovery {
         std::string reason;
         Vector3 position;
+        Vector3 forward;
         int lap = 0;
     } lastRecovery;
 

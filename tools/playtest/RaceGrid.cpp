@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "challenges/ChallengeData.h"
 #include "foundation/Game.h"
@@ -23,25 +24,31 @@ void ArrangeGrid(const RaceOptions& anOptions, ChallengeData& aChallenge) {
 
 namespace {
 
-// "AI3Kodai at 61.2 s on lap 2 at 0.52 of the lap (waypoint 117 of 225, x 390 z 528): overturned".
+// "AI3Kodai at 61.2 s on lap 2, 0.575 of the way round by waypoint 116 of 200 (x 435 z 260), 7 right of
+// the middle, facing 40 degrees left of the road: stuck".
 std::string DescribeRecovery(const std::string& aName, const VehicleScript& aVehicle, double aSimSeconds) {
     const VehicleScript::Recovery& recovery = aVehicle.lastRecovery;
+    std::string place = fmt::format("x {:.0f} z {:.0f}", recovery.position.x, recovery.position.z);
     const std::vector<WaypointData>& waypoints = aVehicle.race.waypoints;
     const auto nearest = std::ranges::min_element(waypoints, {}, [&](const WaypointData& aWaypoint) {
         return (aWaypoint.position - recovery.position).LengthSquared();
     });
-    std::string place;
     if (nearest != waypoints.end()) {
         // A waypoint's distance runs to the end of its own segment, and the last one's is the whole lap.
         const float lap = waypoints.back().distanceFromStart;
         const float share = lap > 0.0f ? (nearest->distanceFromStart - nearest->length) / lap : 0.0f;
-        place = fmt::format("at {:.3f} of the lap (waypoint {} of {}, ", share, nearest->number,
-                            waypoints.size());
-    } else {
-        place = "(";
+        // A waypoint's cross points to the left of the road.
+        const float across = Dot(recovery.position - nearest->position, nearest->cross);
+        const Vector3 flat = Vector3{recovery.forward.x, 0.0f, recovery.forward.z}.Normalized();
+        const float off = flat.LengthSquared() > 0.0f ? Angle(nearest->direction, flat) : 0.0f;
+        place = fmt::format(
+            "{:.3f} of the way round by waypoint {} of {} ({}), {:.0f} {} of the middle, facing "
+            "{:.0f} degrees {} of the road",
+            share, nearest->number, waypoints.size(), place, std::abs(across),
+            across > 0.0f ? "left" : "right", off, Dot(flat, nearest->cross) > 0.0f ? "left" : "right");
     }
-    return fmt::format("{} at {:.1f} s on lap {} {}x {:.0f} z {:.0f}): {}", aName, aSimSeconds, recovery.lap,
-                       place, recovery.position.x, recovery.position.z, recovery.reason);
+    return fmt::format("{} at {:.1f} s on lap {}, {}: {}", aName, aSimSeconds, recovery.lap, place,
+                       recovery.reason);
 }
 
 }  // namespace
