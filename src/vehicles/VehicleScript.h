@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "challenges/tracks/SpawnData.h"
@@ -90,6 +91,13 @@ public:
     Handle<SceneObject> vehicle;  // the model, a child: it leans, and the cameras follow it
     Handle<SceneObject> boundsObject;
     int recoveries = 0;  // how often it was put back on the road for being stuck, overturned or fallen
+    // The last of those: why, and where the vehicle was before it was moved.
+    struct Recovery {
+        std::string reason;
+        Vector3 position;
+        Vector3 forward;
+        int lap = 0;
+    } lastRecovery;
 
 protected:
     int Order() const override { return HookOrder::vehicles; }

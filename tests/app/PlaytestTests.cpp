@@ -2,6 +2,8 @@
 #include <unistd.h>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -201,6 +203,31 @@ TEST(Playtest, ARaceWithoutDrawingEndsInTheSameStateAsADrawnOne) {
     EXPECT_EQ(plainReport.vehicles, 8);
     ASSERT_EQ(plainReport.stateHash.size(), 16u);
     EXPECT_EQ(plainReport.stateHash, drawnReport.stateHash);
+}
+
+// Every recovery that a race counts is written down once with its car, its lap, the share of the lap and the
+// waypoint nearest to where the car was, and why: what a track's author needs to find the bend at fault.
+TEST(Playtest, ARaceReportsWhereAndWhyEachCarWasPutBack) {
+    const Outcome run =
+        Playtest("race --challenge 10 --laps 6 --no-weapons --ai-driver --seed 1 --draw none");
+    const nlohmann::json report = nlohmann::json::parse(LastLine(run.output));
+    std::map<std::string, int> logged;
+    const std::regex entry(
+        R"(^(\S+) at [0-9.]+ s on lap [1-7], (0\.[0-9]{3}) of the way round by waypoint ([0-9]+) of ([0-9]+) )"
+        R"(\(x -?[0-9]+ z -?[0-9]+\), [0-9]+ (left|right) of the middle, facing [0-9]+ degrees (left|right) of )"
+        R"(the road: (stuck|overturned|fallen)$)");
+    for (const std::string line : report.at("recoveryLog")) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, entry)) << line;
+        EXPECT_LE(std::stoi(match[3]), std::stoi(match[4])) << line;
+        ++logged[match[1]];
+    }
+    int counted = 0;
+    for (const auto& [car, count] : report.at("recoveriesByCar").items()) {
+        counted += count.get<int>();
+        EXPECT_EQ(logged[car], count.get<int>()) << car;
+    }
+    if (counted == 0) GTEST_SKIP() << "nobody was put back on the road in this race";
 }
 
 // The report of a monkey's run.

@@ -216,8 +216,8 @@ int RunRace(const RaceOptions& anOptions) {
         else if (!anOptions.aiDriver)
             bot.Drive();
         session.Step(Session::frameTime);
-        tally.Note();
         simSeconds += Session::frameTime;
+        tally.Note(simSeconds);
         firstExplosion.Note(session.FrameMilliseconds(), simSeconds);
         samples.Note(simSeconds);
         ++frames;
@@ -248,6 +248,7 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("takedowns", Challenges::currentChallengeProgressData.playersTakeDowns);
     report.Add("recoveries", tally.Recoveries());
     report.Add("recoveriesByCar", tally.RecoveriesByCar());
+    report.Add("recoveryLog", tally.RecoveryLog());
     report.Add("lapsByCar", tally.LapsByCar());
     // The race record counts the start as the first lap.
     report.Add("laps", Vehicles::currentVehicle ? std::max(Vehicles::currentVehicle->race.lap - 1, 0) : 0);

@@ -1,6 +1,9 @@
 #include "playtest/RaceGrid.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "challenges/ChallengeData.h"
 #include "foundation/Game.h"
@@ -19,11 +22,44 @@ void ArrangeGrid(const RaceOptions& anOptions, ChallengeData& aChallenge) {
     if (anOptions.aiDriver) User::progress.controller = Vehicles::Controller::AI;
 }
 
-void CarTally::Note() {
+namespace {
+
+// "AI3Kodai at 61.2 s on lap 2, 0.575 of the way round by waypoint 116 of 200 (x 435 z 260), 7 right of
+// the middle, facing 40 degrees left of the road: stuck".
+std::string DescribeRecovery(const std::string& aName, const VehicleScript& aVehicle, double aSimSeconds) {
+    const VehicleScript::Recovery& recovery = aVehicle.lastRecovery;
+    std::string place = fmt::format("x {:.0f} z {:.0f}", recovery.position.x, recovery.position.z);
+    const std::vector<WaypointData>& waypoints = aVehicle.race.waypoints;
+    const auto nearest = std::ranges::min_element(waypoints, {}, [&](const WaypointData& aWaypoint) {
+        return (aWaypoint.position - recovery.position).LengthSquared();
+    });
+    if (nearest != waypoints.end()) {
+        // A waypoint's distance runs to the end of its own segment, and the last one's is the whole lap.
+        const float lap = waypoints.back().distanceFromStart;
+        const float share = lap > 0.0f ? (nearest->distanceFromStart - nearest->length) / lap : 0.0f;
+        // A waypoint's cross points to the left of the road.
+        const float across = Dot(recovery.position - nearest->position, nearest->cross);
+        const Vector3 flat = Vector3{recovery.forward.x, 0.0f, recovery.forward.z}.Normalized();
+        const float off = flat.LengthSquared() > 0.0f ? Angle(nearest->direction, flat) : 0.0f;
+        place = fmt::format(
+            "{:.3f} of the way round by waypoint {} of {} ({}), {:.0f} {} of the middle, facing "
+            "{:.0f} degrees {} of the road",
+            share, nearest->number, waypoints.size(), place, std::abs(across),
+            across > 0.0f ? "left" : "right", off, Dot(flat, nearest->cross) > 0.0f ? "left" : "right");
+    }
+    return fmt::format("{} at {:.1f} s on lap {}, {}: {}", aName, aSimSeconds, recovery.lap, place,
+                       recovery.reason);
+}
+
+}  // namespace
+
+void CarTally::Note(double aSimSeconds) {
     for (const Handle<VehicleScript>& vehicle : Vehicles::allVehicles) {
         if (!vehicle) continue;
         const std::string& name = vehicle->Object().Name();
         int& recovered = recoveries[name];
+        if (vehicle->recoveries > recovered)
+            recoveryLog.push_back(DescribeRecovery(name, *vehicle, aSimSeconds));
         recovered = std::max(recovered, vehicle->recoveries);
         // The race record counts the start as the first lap.
         int& finished = laps[name];

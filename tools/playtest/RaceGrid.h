@@ -15,18 +15,22 @@ void ArrangeGrid(const RaceOptions& anOptions, ChallengeData& aChallenge);
 
 // How often each car was put back on the road for being stuck, overturned or fallen, and how many laps it
 // finished; a reset that the player asked for is no recovery. The counts live on the cars, which keep them
-// through their respawns, so the tally keeps the highest seen.
+// through their respawns, so the tally keeps the highest seen. Each recovery is also written down with the
+// car, the time, its lap, the reason and the place: the nearest waypoint and the share of the lap that it
+// stands at, so that a bend which throws cars off can be found in the track's recipe.
 class CarTally {
 public:
-    void Note();
+    void Note(double aSimSeconds);
     int Recoveries() const;
     int MostRecoveries() const;  // of any one car
     std::vector<std::pair<std::string, int>> RecoveriesByCar() const {
         return {recoveries.begin(), recoveries.end()};
     }
     std::vector<std::pair<std::string, int>> LapsByCar() const { return {laps.begin(), laps.end()}; }
+    const std::vector<std::string>& RecoveryLog() const { return recoveryLog; }
 
 private:
     std::map<std::string, int> recoveries;
     std::map<std::string, int> laps;
+    std::vector<std::string> recoveryLog;
 };

@@ -159,6 +159,10 @@ void CarScript::UpdateSystems() {
 
 void CarScript::Recover(RelocateTypes aRelocateType, std::string_view aReason) {
     ++recoveries;
+    lastRecovery = {.reason = std::string(aReason),
+                    .position = Object().Position(),
+                    .forward = Object().Forward(),
+                    .lap = race.lap};
     Log::Info("[CarScript] {} put back on the road after waypoint {} of lap {}: {}", Object().Name(),
               race.waypoint, race.lap, aReason);
     // The finale's driving line is the drones' loop inside the crawler: a player who fell off the street or a
