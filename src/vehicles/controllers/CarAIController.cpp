@@ -111,7 +111,15 @@ void CarAIController::SteerTowards(Vector3 aTargetPosition) {
 
 float CarAIController::SpeedCorrection(const VehicleScript& aPlayer) const {
     const VehicleRaceData& race = carScript->race;
-    const int lead = aPlayer.race.totalWaypoints - race.totalWaypoints;  // positive when the player is ahead
+    int lead = aPlayer.race.totalWaypoints - race.totalWaypoints;  // positive when the player is ahead
+    // A team battle has no laps to count: a car a lap behind is beside the player, not far behind, so the
+    // lead is taken the shorter way round the loop.
+    const int loop = static_cast<int>(race.waypoints.size());
+    if (Challenges::currentChallengeData.challengeType == Challenges::Types::Team && loop > 0) {
+        lead %= loop;
+        if (lead > loop / 2) lead -= loop;
+        if (lead < -loop / 2) lead += loop;
+    }
     float correction = 0.0f;
     if (lead >= backward.waypointOffset)
         correction = backward.speedCorrection + static_cast<float>(race.position);

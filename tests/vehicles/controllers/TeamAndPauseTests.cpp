@@ -86,3 +86,35 @@ TEST(CarAIController, RubberBandsAgainstThePlayersProgress) {
         EXPECT_FLOAT_EQ(ai->speedCorrection, c.correction);
     }
 }
+
+// A team battle counts no laps, and its cars go round and round: the lead is taken the shorter way round the
+// loop, so that an opponent a lap and three waypoints behind the player, three behind it on the road, is
+// left alone, and one most of a lap behind, which is ahead of the player on the road, is slowed. A race
+// counts every waypoint since the start.
+TEST(CarAIController, RubberBandsTheShorterWayRoundInATeamBattle) {
+    InstallGameOnFlatGround();
+    CarScript& player = SpawnCar("A7", Vehicles::Controller::Empty, {0.0f, 0.1f, 0.0f});
+    CarScript& opponent = SpawnCarOnRing("A7AI1", Vehicles::Controller::AI);
+    Vehicles::EnableRace(false);
+    const Handle<CarAIController> ai = opponent.Object().Get<CarAIController>();
+    const int loop = static_cast<int>(opponent.race.waypoints.size());
+    ASSERT_GT(loop, 20);
+    const struct {
+        Challenges::Types type;
+        int lead;
+        float correction;
+    } cases[] = {
+        {Challenges::Types::Team, loop + 3, 0.0f},         {Challenges::Types::Team, loop + 8, 5.0f + 6.0f},
+        {Challenges::Types::Team, loop - 9, -5.0f - 2.0f}, {Challenges::Types::Team, -loop + 8, 5.0f + 6.0f},
+        {Challenges::Types::Team, 2 * loop, 0.0f},         {Challenges::Types::Battle, loop - 9, 5.0f + 6.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lead);
+        Challenges::currentChallengeData.challengeType = c.type;
+        player.race.totalWaypoints = 3 * loop + c.lead;
+        opponent.race.totalWaypoints = 3 * loop;
+        opponent.race.position = 6;
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(ai->speedCorrection, c.correction);
+    }
+}
