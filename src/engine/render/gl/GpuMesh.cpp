@@ -68,11 +68,15 @@ void GpuMesh::Upload(const Mesh& aMesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(joined) * sizeof(uint32_t), joined.data(), usage);
 }
 
-int GpuMesh::DrawIndices(size_t aFirst, size_t anEnd) const {
+int GpuMesh::DrawIndices(size_t aFirst, size_t anEnd, int anInstances) const {
     const auto count = static_cast<GLsizei>(anEnd - aFirst);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(aFirst * sizeof(uint32_t)));
-    return count / 3;
+    const auto* first = reinterpret_cast<const void*>(aFirst * sizeof(uint32_t));
+    if (anInstances == 1) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);
+    } else {
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, anInstances);
+    }
+    return count / 3 * anInstances;
 }
 
 int GpuMesh::Draw(const Mesh& aMesh, size_t aPart) {
@@ -84,6 +88,38 @@ int GpuMesh::Draw(const Mesh& aMesh, size_t aPart) {
 int GpuMesh::DrawAllParts(const Mesh& aMesh) {
     const GpuMesh& buffers = Bind(aMesh);
     return buffers.DrawIndices(0, buffers.partStarts.back());
+}
+
+int GpuMesh::DrawInstances(const Mesh& aMesh, size_t aPart, std::span<const Affine> aPlacements) {
+    const GpuMesh& buffers = Bind(aMesh);
+    const bool whole = aPart == allParts;
+    if (aPlacements.empty() || (!whole && aPart + 1 >= buffers.partStarts.size())) return 0;
+
+    static std::vector<float> rows;
+    rows.clear();
+    for (const Affine& placement : aPlacements) {
+        for (int row = 0; row < 3; ++row) {
+            rows.insert(rows.end(),
+                        {placement.x[row], placement.y[row], placement.z[row], placement.origin[row]});
+        }
+    }
+    static const GlObject instances(GlObject::Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(rows) * sizeof(float), rows.data(), GL_STREAM_DRAW);
+    constexpr int stride = 12 * sizeof(float);
+    for (int row = 0; row < 3; ++row) {
+        const auto attribute = static_cast<Attribute>(placementAttribute + row);
+        DescribeAttribute(attribute, 4, GL_FLOAT, stride, row * 4 * sizeof(float));
+        glVertexAttribDivisor(attribute, 1);
+    }
+
+    const auto count = static_cast<int>(aPlacements.size());
+    const int triangles =
+        whole ? buffers.DrawIndices(0, buffers.partStarts.back(), count)
+              : buffers.DrawIndices(buffers.partStarts[aPart], buffers.partStarts[aPart + 1], count);
+    // The layout belongs to the mesh, whose other draws have no placements to read.
+    for (int row = 0; row < 3; ++row) glDisableVertexAttribArray(placementAttribute + row);
+    return triangles;
 }
 
 void GpuMesh::DrawScreenTriangle() {
