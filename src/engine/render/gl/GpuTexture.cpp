@@ -34,6 +34,42 @@ void SetMipmapSampling(bool aRepeats) {
     if (anisotropic) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
 }
 
+// Each texel averages the two by two that it covers; an odd size's last row or column counts twice. The
+// pixels are premultiplied, so alpha weighs the colours as it should.
+Image HalfSize(const Image& anImage) {
+    Image half(std::max(anImage.width / 2, 1), std::max(anImage.height / 2, 1));
+    const auto mean = [](int a, int b, int c, int d) {
+        return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, anImage.height - 1);
+        const int bottom = std::min(2 * y + 1, anImage.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, anImage.width - 1);
+            const int right = std::min(2 * x + 1, anImage.width - 1);
+            const Color32 a = anImage.At(left, top), b = anImage.At(right, top);
+            const Color32 c = anImage.At(left, bottom), d = anImage.At(right, bottom);
+            half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                             mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
+// The smaller versions are made here rather than by the device. The software rasteriser makes its own
+// slowly (a track's first picture took 0.12 s longer), and a texture whose versions it made then cost about
+// a millisecond of the calling thread the first time in each frame that a blended surface near the camera
+// sampled it: the car's own shadow, a muzzle flash, spray.
+void UploadSmallerVersions(const Image& aLevelZero) {
+    Image level = HalfSize(aLevelZero);
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) return;
+        level = HalfSize(level);
+    }
+}
+
 // In the device's order: premultiplied, and from the bottom row up.
 void PremultiplyFromBottom(Image& anImage) {
     for (Color32& pixel : anImage.pixels) {
@@ -73,14 +109,13 @@ void GpuTexture::Upload(const Texture& aTexture) {
     Image copy;
     Image& sent = aTexture.file.empty() && aTexture.keepsPixels ? (copy = image) : aTexture.image;
     PremultiplyFromBottom(sent);
+    // Sampling that wants the smaller versions, set first, has the device make room for all of them at once.
+    const bool smallerVersions = aTexture.mipmaps && !image.pixels.empty();
+    smallerVersions ? SetMipmapSampling(aTexture.repeats)
+                    : SetSampling(GL_LINEAR, GL_LINEAR, aTexture.repeats);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sent.width, sent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  sent.pixels.data());
-    if (aTexture.mipmaps && !image.pixels.empty()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        SetMipmapSampling(aTexture.repeats);
-    } else {
-        SetSampling(GL_LINEAR, GL_LINEAR, aTexture.repeats);
-    }
+    if (smallerVersions) UploadSmallerVersions(sent);
     aTexture.ReleasePixels();
     copy = {};
     // The window has the allocator keep what is freed, for the rasteriser's bins of every frame. The pages
