@@ -50,40 +50,6 @@ TEST(RenderPicture, DrawsTheFrontOfATriangleAndSkipsItsBack) {
     }
 }
 
-// Copies of one mesh with one material are drawn in one call, each from its own placement, so a copy
-// that lands at another's place, loses its rotation or its mirroring shows at once.
-TEST(RenderBatching, CopiesOfAMeshShareADrawAndEachShowsAtItsPlace) {
-    const Handle<Camera> camera = MakeCamera();
-    const Asset<Mesh> square = Square();
-    const Asset<Material> red = Plain(Color::red);
-    const struct {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        bool shows;
-    } cases[] = {
-        {{-3, 0, 10}, Quaternion::identity, Vector3::one, true},
-        {{3, 1, 12}, Quaternion::identity, {2, 2, 2}, true},
-        {{0, 0, 10}, Quaternion::Euler(0, 180, 0), Vector3::one, false},  // from behind
-        {{0, 3, 10}, Quaternion::identity, {-1, 1, 1}, true},             // mirrored
-        {{0, -3, 10}, Quaternion::Euler(0, 180, 0), {-1, 1, 1}, false},
-    };
-    for (const auto& c : cases) Place(square, red, c.position, c.rotation, c.scale);
-    Place(square, Plain(Color::green), {-3, 3, 10});
-
-    const Image picture = Graphics::Render(*camera, width, height);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.position.x << "," << c.position.y);
-        EXPECT_EQ(Seen(picture, *camera, c.position), (c.shows ? Color32{255, 0, 0} : Color32{0, 0, 0}));
-    }
-    EXPECT_EQ(Seen(picture, *camera, {-3, 3, 10}), (Color32{0, 255, 0}));
-    // The larger copy stands 2 across, so its edge lies beyond where a unit square would end.
-    EXPECT_EQ(Seen(picture, *camera, {3.8f, 1.8f, 12}), (Color32{255, 0, 0}));
-    // The upright copies, the mirrored ones and the green square.
-    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
-    EXPECT_EQ(Graphics::Statistics().triangles, 12);
-}
-
 TEST(RenderCulling, DrawsOnlyWhatIsInViewAndWithinReach) {
     const Handle<Camera> camera = MakeCamera();
     Place(Square(), Plain(Color::red), {0, 0, 10});

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 
 #include "engine/scene/Mesh.h"
@@ -93,30 +94,35 @@ int GpuMesh::DrawAllParts(const Mesh& aMesh) {
 int GpuMesh::DrawInstances(const Mesh& aMesh, size_t aPart, std::span<const Affine> aPlacements) {
     const GpuMesh& buffers = Bind(aMesh);
     const bool whole = aPart == allParts;
-    if (aPlacements.empty() || (!whole && aPart + 1 >= buffers.partStarts.size())) return 0;
+    if (!whole && aPart + 1 >= buffers.partStarts.size()) return 0;
+    const size_t first = whole ? 0 : buffers.partStarts[aPart];
+    const size_t end = whole ? buffers.partStarts.back() : buffers.partStarts[aPart + 1];
 
-    static std::vector<float> rows;
-    rows.clear();
-    for (const Affine& placement : aPlacements) {
-        for (int row = 0; row < 3; ++row) {
-            rows.insert(rows.end(),
-                        {placement.x[row], placement.y[row], placement.z[row], placement.origin[row]});
-        }
-    }
+    // Placements go up from a fixed block, several times for a long list.
+    constexpr size_t blockSize = 64;
+    static std::array<float, blockSize * 12> rows;
     static const GlObject instances(GlObject::Kind::Buffer);
     glBindBuffer(GL_ARRAY_BUFFER, instances);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(rows) * sizeof(float), rows.data(), GL_STREAM_DRAW);
-    constexpr int stride = 12 * sizeof(float);
     for (int row = 0; row < 3; ++row) {
         const auto attribute = static_cast<Attribute>(placementAttribute + row);
-        DescribeAttribute(attribute, 4, GL_FLOAT, stride, row * 4 * sizeof(float));
+        DescribeAttribute(attribute, 4, GL_FLOAT, 12 * sizeof(float), row * 4 * sizeof(float));
         glVertexAttribDivisor(attribute, 1);
     }
-
-    const auto count = static_cast<int>(aPlacements.size());
-    const int triangles =
-        whole ? buffers.DrawIndices(0, buffers.partStarts.back(), count)
-              : buffers.DrawIndices(buffers.partStarts[aPart], buffers.partStarts[aPart + 1], count);
+    int triangles = 0;
+    for (size_t start = 0; start < aPlacements.size(); start += blockSize) {
+        const auto block = aPlacements.subspan(start, std::min(blockSize, aPlacements.size() - start));
+        float* next = rows.data();
+        for (const Affine& placement : block) {
+            for (int row = 0; row < 3; ++row) {
+                *next++ = placement.x[row];
+                *next++ = placement.y[row];
+                *next++ = placement.z[row];
+                *next++ = placement.origin[row];
+            }
+        }
+        glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STREAM_DRAW);
+        triangles += buffers.DrawIndices(first, end, static_cast<int>(block.size()));
+    }
     // The layout belongs to the mesh, whose other draws have no placements to read.
     for (int row = 0; row < 3; ++row) glDisableVertexAttribArray(placementAttribute + row);
     return triangles;

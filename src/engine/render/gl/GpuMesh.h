@@ -21,9 +21,8 @@ public:
     // Returns the number of triangles.
     static int Draw(const Mesh& aMesh, size_t aPart);
     static int DrawAllParts(const Mesh& aMesh);
-    // One call that draws a part, or all parts, at every placement, for a shader built with INSTANCED. The
-    // driver's cost of a call is mostly its changes of state, so copies that share everything else are
-    // cheaper drawn so than one by one.
+    // One call that draws a part, or all parts, at every placement, for a shader built with INSTANCED. A
+    // call costs the driver about as much as 55 triangles, mostly in its changes of state.
     static int DrawInstances(const Mesh& aMesh, size_t aPart, std::span<const Affine> aPlacements);
     // The triangle that covers the viewport, for shaders that need no vertex data.
     static void DrawScreenTriangle();

@@ -27,8 +27,7 @@ bool IsLit(const Material& aMaterial) {
 
 // Lamps come in twos, which halves the variants that may have to be compiled in the middle of a race.
 // Shadows are 0 for none, 1 for hard and 2 for soft.
-const ShaderProgram& ChooseProgram(const Material& aMaterial, int aShadows, int aLampCount,
-                                   bool anInstanced = false) {
+const ShaderProgram& ChooseProgram(const Material& aMaterial, int aShadows, int aLampCount) {
     const std::pair<const char*, int> features[] = {
         {"LIT", IsLit(aMaterial)},
         {"REFLECTIVE", aMaterial.shader == Shader::Paint || aMaterial.shader == Shader::Water},
@@ -39,7 +38,6 @@ const ShaderProgram& ChooseProgram(const Material& aMaterial, int aShadows, int 
         {"BLENDED", aMaterial.IsBlended()},
         {"SHADOWS", aShadows},
         {"LIGHTS", (aLampCount + 1) / 2 * 2},
-        {"INSTANCED", anInstanced},
     };
     size_t key = 0;
     for (const auto& [name, value] : features) key = key * (Lamps::most + 1) + value;
@@ -48,10 +46,7 @@ const ShaderProgram& ChooseProgram(const Material& aMaterial, int aShadows, int 
     const ShaderProgram*& program = programs[key];
     if (!program) {
         std::string defines;
-        // The shaders ask only whether INSTANCED is defined.
-        for (const auto& [name, value] : features) {
-            if (name != std::string_view("INSTANCED") || value) defines += ShaderDefine(name, value);
-        }
+        for (const auto& [name, value] : features) defines += ShaderDefine(name, value);
         program = &ShaderProgram::Get(ShaderSources::surface, defines);
     }
     return *program;
@@ -59,10 +54,6 @@ const ShaderProgram& ChooseProgram(const Material& aMaterial, int aShadows, int 
 
 void SetEnabled(GLenum aCapability, bool anEnabled) {
     anEnabled ? glEnable(aCapability) : glDisable(aCapability);
-}
-
-int DistanceBand(float aDistance) {
-    return std::ilogb(aDistance + 8.0f);
 }
 }  // namespace
 
@@ -88,9 +79,8 @@ SurfacePass::SurfacePass(const View& aView, std::span<const Candidate> aCandidat
 
     // Within a doubling of the distance, saving changes of state matters more than the exact order.
     std::ranges::stable_sort(opaque, {}, [](const Item& anItem) {
-        return std::tuple(DistanceBand(anItem.distance), anItem.program->Number());
+        return std::tuple(std::ilogb(anItem.distance + 8.0f), anItem.program->Number());
     });
-    GroupCopies();
     std::ranges::stable_sort(
         blended, {}, [](const Item& anItem) { return std::pair(anItem.material->order, -anItem.distance); });
 }
@@ -110,45 +100,6 @@ void SurfacePass::AddRenderer(const Candidate& aCandidate, const ShadowMap::Cove
         item.material = renderer.materials[std::min(item.part, renderer.materials.size() - 1)].get();
         if (item.material && !item.geometry.mesh->parts[item.part].empty()) Add(item);
     }
-}
-
-bool SurfacePass::SharesDraw(const Item& anItem, const Item& anOther) {
-    const Renderer::Geometry& a = anItem.geometry;
-    const Renderer::Geometry& b = anOther.geometry;
-    return a.mesh == b.mesh && anItem.part == anOther.part && anItem.material == anOther.material &&
-           anItem.program == anOther.program && anItem.lamps == anOther.lamps &&
-           anItem.shadowed == anOther.shadowed && anItem.travels == anOther.travels && a.tint == b.tint &&
-           (a.placement.Determinant() < 0.0f) == (b.placement.Determinant() < 0.0f);
-}
-
-// A copy moves forward to the first of its kind within its stretch of one band and one program, so the
-// order from near to far changes only within the band.
-void SurfacePass::GroupCopies() {
-    std::vector<Item> grouped;
-    grouped.reserve(opaque.size());
-    std::vector<bool> taken(opaque.size(), false);
-    for (size_t start = 0; start < opaque.size();) {
-        const auto sameStretch = [&](const Item& anItem) {
-            return DistanceBand(anItem.distance) == DistanceBand(opaque[start].distance) &&
-                   anItem.program == opaque[start].program;
-        };
-        size_t end = start + 1;
-        while (end < opaque.size() && sameStretch(opaque[end])) ++end;
-        for (size_t first = start; first < end; ++first) {
-            if (taken[first]) continue;
-            grouped.push_back(opaque[first]);
-            size_t copies = 1;
-            for (size_t other = first + 1; other < end; ++other) {
-                if (taken[other] || !SharesDraw(opaque[first], opaque[other])) continue;
-                taken[other] = true;
-                grouped.push_back(opaque[other]);
-                ++copies;
-            }
-            opaqueRuns.push_back(copies);
-        }
-        start = end;
-    }
-    opaque = std::move(grouped);
 }
 
 void SurfacePass::AddFlares() {
@@ -186,11 +137,7 @@ void SurfacePass::DrawOpaque(DrawStatistics& aStatistics) const {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    size_t first = 0;
-    for (const size_t copies : opaqueRuns) {
-        Draw(std::span(opaque).subspan(first, copies), aStatistics);
-        first += copies;
-    }
+    for (const Item& item : opaque) Draw(item, aStatistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -203,45 +150,34 @@ void SurfacePass::DrawBlended(DrawStatistics& aStatistics) const {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, alphaUse == AlphaUse::Coverage ? GL_ONE : GL_ZERO,
                         GL_ONE_MINUS_SRC_ALPHA);
-    for (const Item& item : blended) Draw({&item, 1}, aStatistics);
+    for (const Item& item : blended) Draw(item, aStatistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SurfacePass::Draw(std::span<const Item> aCopies, DrawStatistics& aStatistics) const {
-    const Item& item = aCopies.front();
-    const Material& material = *item.material;
-    const bool instanced = aCopies.size() > 1;
-    const int shadows = item.shadowed ? (softShadows ? 2 : 1) : 0;
-    const ShaderProgram& program =
-        instanced ? ChooseProgram(material, shadows, std::popcount(item.lamps), true) : *item.program;
+void SurfacePass::Draw(const Item& anItem, DrawStatistics& aStatistics) const {
+    const Material& material = *anItem.material;
+    const ShaderProgram& program = *anItem.program;
     program.Use();
 
-    const glm::mat4 model = ToGl(item.geometry.placement);
-    const Color color = material.color * item.geometry.tint;
-    const bool leavesAlpha = material.IsBlended() ? material.blend == Blend::Alpha : !item.travels;
+    const glm::mat4 model = ToGl(anItem.geometry.placement);
+    const Color color = material.color * anItem.geometry.tint;
+    const bool leavesAlpha = material.IsBlended() ? material.blend == Blend::Alpha : !anItem.travels;
     glUniformMatrix4fv(program.model, 1, GL_FALSE, &model[0][0]);
     glUniform4f(program.color, color.r, color.g, color.b, color.a);
     glUniform4f(program.surface, material.gloss, material.rim, material.fog, leavesAlpha);
     glUniform4f(program.emission, material.emissionColor.r, material.emissionColor.g,
                 material.emissionColor.b, 0.0f);
-    if (item.lamps) {
-        const Lamps::Uniforms packed = lamps.Pack(item.lamps);
+    if (anItem.lamps) {
+        const Lamps::Uniforms packed = lamps.Pack(anItem.lamps);
         glUniform4fv(program.lights, packed.size(), &packed[0][0]);
     }
     SetMainTexture(material, program);
     if (material.emissionTexture) GpuTexture::Bind(*material.emissionTexture, ShaderProgram::secondUnit);
 
-    SetFaces(material, item.geometry.placement);
+    SetFaces(material, anItem.geometry.placement);
     SetEnabled(GL_POLYGON_OFFSET_FILL, material.depthBias != 0.0f);
     if (material.depthBias != 0.0f) glPolygonOffset(-material.depthBias, -2.0f * material.depthBias);
 
-    if (instanced) {
-        static std::vector<Affine> placements;
-        placements.clear();
-        for (const Item& copy : aCopies) placements.push_back(copy.geometry.placement);
-        aStatistics.triangles += GpuMesh::DrawInstances(*item.geometry.mesh, item.part, placements);
-    } else {
-        aStatistics.triangles += GpuMesh::Draw(*item.geometry.mesh, item.part);
-    }
+    aStatistics.triangles += GpuMesh::Draw(*anItem.geometry.mesh, anItem.part);
     ++aStatistics.drawCalls;
 }

@@ -44,17 +44,13 @@ private:
     void AddRenderer(const Candidate& aCandidate, const ShadowMap::Coverage& aShadows);
     void AddFlares();
     void Add(Item anItem);
-    // Copies of one part that differ only in their placement are drawn together.
-    static bool SharesDraw(const Item& anItem, const Item& anOther);
-    void GroupCopies();
-    void Draw(std::span<const Item> aCopies, DrawStatistics& aStatistics) const;
+    void Draw(const Item& anItem, DrawStatistics& aStatistics) const;
 
     const View& view;
     Lamps lamps;
     AlphaUse alphaUse;
     bool softShadows;
     std::vector<Item> opaque;
-    std::vector<size_t> opaqueRuns;  // how many items each draw takes from the front of `opaque`
     std::vector<Item> blended;
     std::vector<const Light*> flaredLights;
 };

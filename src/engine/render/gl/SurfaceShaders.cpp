@@ -77,17 +77,12 @@ uniform vec4 uColor;
 uniform vec4 uUvTransform;
 
 void main() {
-#ifdef INSTANCED
-    mat4 model = InstancePlacement();
-#else
-    mat4 model = uModel;
-#endif
-    vec4 world = model * vec4(aPosition, 1.0);
+    vec4 world = uModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     vFog = (gl_Position.w * uFogRange.x + uFogRange.y) * uSurface.z;
 
     // Dividing by the squared scale turns the model matrix into its inverse transpose.
-    mat3 axes = mat3(model);
+    mat3 axes = mat3(uModel);
     vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
     vec3 normal = normalize(axes * (aNormal / max(squaredScale, 1e-12)) + vec3(0.0, 1e-12, 0.0));
 
