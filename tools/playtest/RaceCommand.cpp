@@ -240,6 +240,7 @@ int RunRace(const RaceOptions& anOptions) {
     report.Add("frameMsP99", static_cast<double>(Percentile(session.FrameMilliseconds(), 0.99f)));
     firstExplosion.Report(report, session.FrameMilliseconds());
     report.Add("drawCalls", Graphics::Statistics().drawCalls);  // of the last picture
+    report.Add("shadowDrawCalls", Graphics::Statistics().shadowDrawCalls);
     report.Add("triangles", Graphics::Statistics().triangles);
     report.Add("shadowTriangles", Graphics::Statistics().shadowTriangles);
     report.Add("peakRssMiB", PeakResidentMiB());

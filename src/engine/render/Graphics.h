@@ -11,8 +11,9 @@ class Camera;
 
 // Of the last picture.
 struct DrawStatistics {
-    int drawCalls = 0;
+    int drawCalls = 0;  // the sun's shadows apart
     int triangles = 0;
+    int shadowDrawCalls = 0;
     int shadowTriangles = 0;
 };
 

@@ -46,6 +46,26 @@ TEST(RenderPicture, TheSunCastsAShadowUnlessShadowsAreOff) {
     }
 }
 
+TEST(RenderPicture, CopiesOfACasterThrowTheirShadowsInOneDraw) {
+    Floor floor;
+    MakeLight(Light::Type::Directional, {}, {60, 90, 0})->shadows = Light::Shadows::Hard;
+    const int cascades = std::exchange(Quality::shadowCascades, 1);
+    const Asset<Mesh> cube = Cube();
+    const Asset<Material> gray = Plain(Color::gray, Material::Shader::Lit);
+    const float depths[] = {-2.5f, 0.0f, 2.5f};
+    for (const float z : depths) Place(cube, gray, {0, 1.5f, z}, Quaternion::identity, {1, 3, 1});
+
+    const Image picture = Graphics::Render(*floor.camera, width, height);
+    for (const float z : depths) {
+        SCOPED_TRACE(z);
+        const int inShadow = Brightness(Seen(picture, *floor.camera, {1.5f, 0, z}));
+        const int inSun = Brightness(Seen(picture, *floor.camera, {-3, 0, z}));
+        EXPECT_LT(inShadow * 3, inSun * 2) << inShadow << " against " << inSun;
+    }
+    EXPECT_EQ(Graphics::Statistics().shadowDrawCalls, 2);  // the floor and the posts
+    Quality::shadowCascades = cascades;
+}
+
 TEST(RenderPicture, SoftShadowsHaveAWiderEdgeThanHardOnes) {
     Floor floor;
     const Handle<Light> sun = MakeLight(Light::Type::Directional, {}, {60, 90, 0});

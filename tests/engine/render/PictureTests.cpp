@@ -135,6 +135,29 @@ TEST(RenderPicture, ATextureFromAFileShowsUprightAndReadsTheSameAfterwards) {
     EXPECT_EQ(Color32::From(texture->PixelAt({0.5f, 0.25f})), (Color32{0, 0, 255, 128}));
 }
 
+// Far away, a texture shows its smaller versions, each the average of the one before. A red and blue
+// checker then reads as purple: were a version missing, the texture would sample black, and were it made by
+// keeping one texel of every four, it would read pure red.
+TEST(RenderPicture, AFarTextureShowsTheAverageOfItsTexels) {
+    const struct { int width, height; } cases[] = {{64, 64}, {48, 20}, {1, 96}};
+    const Handle<Camera> camera = MakeCamera();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Image checker(c.width, c.height);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x)
+                checker.At(x, y) = (x + y) % 2 ? Color32{0, 0, 255, 255} : Color32{255, 0, 0, 255};
+        }
+        const Asset<Material> material = Plain(Color::white);
+        material->mainTexture = MakeAsset<Texture>(checker);
+        const Handle<MeshRenderer> square = Place(Square(2.0f), material, {0, 0, 60});
+        const Color32 seen = Sample(Graphics::Render(*camera, width, height), 0.5f, 0.5f);
+        EXPECT_NEAR(seen.r, 128, 30);
+        EXPECT_NEAR(seen.b, 128, 30);
+        square->Object().DestroyNow();
+    }
+}
+
 // A texture whose maker keeps the pixels holds none of its own once drawn, and shows what is set next.
 TEST(RenderPicture, ATextureThatKeepsNoPixelsShowsEachPictureSetOnIt) {
     const auto texture = MakeAsset<Texture>(Image(1, 1, {255, 0, 0, 255}));

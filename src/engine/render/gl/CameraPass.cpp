@@ -115,6 +115,7 @@ void DrawCamera(Camera& aCamera, const Destination& aDestination, bool aBackdrop
     const ShadowMap::Coverage shadows =
         aCamera.onlyLayers.empty() ? shadowMap.Draw(view, candidates) : ShadowMap::Coverage{};
     aStatistics.shadowTriangles += shadows.triangles;
+    aStatistics.shadowDrawCalls += shadows.drawCalls;
     const SurfacePass surfaces(view, candidates, shadows, anAlphaUse);
 
     const bool wantsSky = aCamera.clear == Camera::Clear::Sky && !aBackdropDrawn;

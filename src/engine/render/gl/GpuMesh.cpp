@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 
 #include "engine/scene/Mesh.h"
@@ -68,11 +69,15 @@ void GpuMesh::Upload(const Mesh& aMesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(joined) * sizeof(uint32_t), joined.data(), usage);
 }
 
-int GpuMesh::DrawIndices(size_t aFirst, size_t anEnd) const {
+int GpuMesh::DrawIndices(size_t aFirst, size_t anEnd, int anInstances) const {
     const auto count = static_cast<GLsizei>(anEnd - aFirst);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(aFirst * sizeof(uint32_t)));
-    return count / 3;
+    const auto* first = reinterpret_cast<const void*>(aFirst * sizeof(uint32_t));
+    if (anInstances == 1) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);
+    } else {
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, anInstances);
+    }
+    return count / 3 * anInstances;
 }
 
 int GpuMesh::Draw(const Mesh& aMesh, size_t aPart) {
@@ -84,6 +89,43 @@ int GpuMesh::Draw(const Mesh& aMesh, size_t aPart) {
 int GpuMesh::DrawAllParts(const Mesh& aMesh) {
     const GpuMesh& buffers = Bind(aMesh);
     return buffers.DrawIndices(0, buffers.partStarts.back());
+}
+
+int GpuMesh::DrawInstances(const Mesh& aMesh, size_t aPart, std::span<const Affine> aPlacements) {
+    const GpuMesh& buffers = Bind(aMesh);
+    const bool whole = aPart == allParts;
+    if (!whole && aPart + 1 >= buffers.partStarts.size()) return 0;
+    const size_t first = whole ? 0 : buffers.partStarts[aPart];
+    const size_t end = whole ? buffers.partStarts.back() : buffers.partStarts[aPart + 1];
+
+    // Placements go up from a fixed block, several times for a long list.
+    constexpr size_t blockSize = 64;
+    static std::array<float, blockSize * 12> rows;
+    static const GlObject instances(GlObject::Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (int row = 0; row < 3; ++row) {
+        const auto attribute = static_cast<Attribute>(placementAttribute + row);
+        DescribeAttribute(attribute, 4, GL_FLOAT, 12 * sizeof(float), row * 4 * sizeof(float));
+        glVertexAttribDivisor(attribute, 1);
+    }
+    int triangles = 0;
+    for (size_t start = 0; start < aPlacements.size(); start += blockSize) {
+        const auto block = aPlacements.subspan(start, std::min(blockSize, aPlacements.size() - start));
+        float* next = rows.data();
+        for (const Affine& placement : block) {
+            for (int row = 0; row < 3; ++row) {
+                *next++ = placement.x[row];
+                *next++ = placement.y[row];
+                *next++ = placement.z[row];
+                *next++ = placement.origin[row];
+            }
+        }
+        glBufferData(GL_ARRAY_BUFFER, sizeof rows, rows.data(), GL_STREAM_DRAW);
+        triangles += buffers.DrawIndices(first, end, static_cast<int>(block.size()));
+    }
+    // The layout belongs to the mesh, whose other draws have no placements to read.
+    for (int row = 0; row < 3; ++row) glDisableVertexAttribArray(placementAttribute + row);
+    return triangles;
 }
 
 void GpuMesh::DrawScreenTriangle() {

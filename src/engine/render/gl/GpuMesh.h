@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "engine/math/Affine.h"
 
 #include "engine/render/gl/GlObject.h"
 
@@ -11,12 +14,16 @@ struct Mesh;
 // A mesh's buffers on the device, kept with the mesh and refreshed when it has changed.
 class GpuMesh {
 public:
-    // As the shaders number their inputs.
-    enum Attribute { positionAttribute, normalAttribute, uvAttribute, colorAttribute };
+    // As the shaders number their inputs. An instance's placement takes the last three, one row each.
+    enum Attribute { positionAttribute, normalAttribute, uvAttribute, colorAttribute, placementAttribute };
+    static constexpr size_t allParts = SIZE_MAX;
 
     // Returns the number of triangles.
     static int Draw(const Mesh& aMesh, size_t aPart);
     static int DrawAllParts(const Mesh& aMesh);
+    // One call that draws a part, or all parts, at every placement, for a shader built with INSTANCED. A
+    // call costs the driver about as much as 55 triangles, mostly in its changes of state.
+    static int DrawInstances(const Mesh& aMesh, size_t aPart, std::span<const Affine> aPlacements);
     // The triangle that covers the viewport, for shaders that need no vertex data.
     static void DrawScreenTriangle();
 
@@ -25,7 +32,7 @@ public:
 private:
     static const GpuMesh& Bind(const Mesh& aMesh);
     void Upload(const Mesh& aMesh);
-    int DrawIndices(size_t aFirst, size_t anEnd) const;
+    int DrawIndices(size_t aFirst, size_t anEnd, int anInstances = 1) const;
 
     GlObject layout{GlObject::Kind::VertexArray};
     GlObject vertices{GlObject::Kind::Buffer};

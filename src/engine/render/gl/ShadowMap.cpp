@@ -44,38 +44,75 @@ bool CastsShadow(const Asset<Material>& aMaterial) {
     return aMaterial && !aMaterial->IsBlended();
 }
 
-int DrawCaster(Renderer& aRenderer, const Affine& aWorldToCascade, const Viewpoint& aViewpoint) {
-    static const ShaderProgram& solid =
-        ShaderProgram::Get(ShaderSources::shadowCaster, ShaderDefine("CUTOUT", 0));
-    static const ShaderProgram& cutout =
-        ShaderProgram::Get(ShaderSources::shadowCaster, ShaderDefine("CUTOUT", 1));
+const ShaderProgram& CasterProgram(bool aCutout, bool anInstanced) {
+    static const ShaderProgram* programs[2][2] = {};
+    const ShaderProgram*& program = programs[aCutout][anInstanced];
+    if (!program) {
+        const std::string copies = anInstanced ? ShaderDefine("INSTANCED", 1) : std::string();
+        program = &ShaderProgram::Get(ShaderSources::shadowCaster, ShaderDefine("CUTOUT", aCutout) + copies);
+    }
+    return *program;
+}
 
+// A mesh whose every material is opaque and single-sided casts in one piece, and copies of it together.
+struct PlainCaster {
+    const Mesh* mesh;
+    Affine placement;
+    bool mirrored;
+};
+
+void DrawCaster(Renderer& aRenderer, const Affine& aWorldToCascade, const Viewpoint& aViewpoint,
+                std::vector<PlainCaster>& aPlain, ShadowMap::Coverage& aCoverage) {
     const Renderer::Geometry geometry = aRenderer.Prepare(aViewpoint);
-    const glm::mat4 placement = ToGl(aWorldToCascade * geometry.placement);
-    const auto setUp = [&](const Material& aMaterial) {
-        const bool holes = aMaterial.blend == Material::Blend::Cutout && aMaterial.mainTexture;
-        const ShaderProgram& program = holes ? cutout : solid;
-        program.Use();
-        glUniformMatrix4fv(program.model, 1, GL_FALSE, &placement[0][0]);
-        SetFaces(aMaterial, geometry.placement);
-        if (holes) SetMainTexture(aMaterial, program);
-    };
-
     const auto isPlain = [](const Asset<Material>& aMaterial) {
         return aMaterial && aMaterial->blend == Material::Blend::Opaque && !aMaterial->doubleSided;
     };
     if (std::ranges::all_of(aRenderer.materials, isPlain)) {
-        setUp(*aRenderer.materials.front());
-        return GpuMesh::DrawAllParts(*geometry.mesh);
+        aPlain.push_back({geometry.mesh, geometry.placement, geometry.placement.Determinant() < 0.0f});
+        return;
     }
-    int triangles = 0;
+    const glm::mat4 placement = ToGl(aWorldToCascade * geometry.placement);
     for (size_t part = 0; part < geometry.mesh->parts.size(); ++part) {
         const Asset<Material>& material = aRenderer.materials[std::min(part, aRenderer.materials.size() - 1)];
         if (!CastsShadow(material)) continue;
-        setUp(*material);
-        triangles += GpuMesh::Draw(*geometry.mesh, part);
+        const bool holes = material->blend == Material::Blend::Cutout && material->mainTexture;
+        const ShaderProgram& program = CasterProgram(holes, false);
+        program.Use();
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, &placement[0][0]);
+        SetFaces(*material, geometry.placement);
+        if (holes) SetMainTexture(*material, program);
+        aCoverage.triangles += GpuMesh::Draw(*geometry.mesh, part);
+        ++aCoverage.drawCalls;
     }
-    return triangles;
+}
+
+void DrawPlainCasters(std::span<const PlainCaster> aCasters, const Affine& aWorldToCascade,
+                      ShadowMap::Coverage& aCoverage) {
+    static std::vector<bool> taken;
+    static std::vector<Affine> placements;
+    taken.assign(aCasters.size(), false);
+    glEnable(GL_CULL_FACE);
+    for (size_t first = 0; first < aCasters.size(); ++first) {
+        if (taken[first]) continue;
+        const PlainCaster& caster = aCasters[first];
+        placements.assign(1, caster.placement);
+        for (size_t other = first + 1; other < aCasters.size(); ++other) {
+            if (taken[other] || aCasters[other].mesh != caster.mesh ||
+                aCasters[other].mirrored != caster.mirrored)
+                continue;
+            taken[other] = true;
+            placements.push_back(aCasters[other].placement);
+        }
+        const bool copies = placements.size() > 1;
+        const ShaderProgram& program = CasterProgram(false, copies);
+        program.Use();
+        const glm::mat4 model = ToGl(copies ? aWorldToCascade : aWorldToCascade * caster.placement);
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, &model[0][0]);
+        glFrontFace(caster.mirrored ? GL_CCW : GL_CW);
+        aCoverage.triangles += copies ? GpuMesh::DrawInstances(*caster.mesh, GpuMesh::allParts, placements)
+                                      : GpuMesh::DrawAllParts(*caster.mesh);
+        ++aCoverage.drawCalls;
+    }
 }
 }  // namespace
 
@@ -129,16 +166,16 @@ ShadowMap::Coverage ShadowMap::Draw(const View& aView, std::span<const Candidate
         coverage.nearCascade = {zoom, shift.x, shift.y, 0.0f};
         worldToFine =
             depthIntoClip * Affine::From(shift, Quaternion::identity, {zoom, zoom, 1.0f}) * worldToShadow;
-        coverage.triangles += DrawCascade(0, *worldToFine, aView, aCandidates, std::nullopt);
+        DrawCascade(0, *worldToFine, aView, aCandidates, std::nullopt, coverage);
     }
-    coverage.triangles += DrawCascade(1, depthIntoClip * worldToShadow, aView, aCandidates, worldToFine);
+    DrawCascade(1, depthIntoClip * worldToShadow, aView, aCandidates, worldToFine, coverage);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return coverage;
 }
 
-int ShadowMap::DrawCascade(int anIndex, const Affine& aWorldToCascade, const View& aView,
-                           std::span<const Candidate> aCandidates,
-                           const std::optional<Affine>& aWorldToFiner) const {
+void ShadowMap::DrawCascade(int anIndex, const Affine& aWorldToCascade, const View& aView,
+                            std::span<const Candidate> aCandidates,
+                            const std::optional<Affine>& aWorldToFiner, Coverage& aCoverage) const {
     // The sun looks along z in both, so a caster's footprint is its box's x and y.
     const auto isWellInside = [&](const Bounds& aBounds) {
         if (!aWorldToFiner) return false;
@@ -151,7 +188,8 @@ int ShadowMap::DrawCascade(int anIndex, const Affine& aWorldToCascade, const Vie
     Viewpoint viewpoint = aView.viewpoint;
     if (anIndex == 1) viewpoint.distanceScale = 1000.0f;
 
-    int triangles = 0;
+    static std::vector<PlainCaster> plain;
+    plain.clear();
     for (const auto& [renderer, bounds] : aCandidates) {
         if (!renderer->castShadows) continue;
         const Bounds inCascade = bounds.Transformed(aWorldToCascade);
@@ -160,7 +198,7 @@ int ShadowMap::DrawCascade(int anIndex, const Affine& aWorldToCascade, const Vie
             smallestCaster)
             continue;
         if (std::ranges::any_of(renderer->materials, CastsShadow))
-            triangles += DrawCaster(*renderer, aWorldToCascade, viewpoint);
+            DrawCaster(*renderer, aWorldToCascade, viewpoint, plain, aCoverage);
     }
-    return triangles;
+    DrawPlainCasters(plain, aWorldToCascade, aCoverage);
 }

@@ -18,6 +18,7 @@ public:
         glm::mat4 worldToShadow{1.0f};
         glm::vec4 nearCascade{0.0f};
         int triangles = 0;
+        int drawCalls = 0;
         bool soft = false;  // filtered over several texels, which costs four fetches instead of one
 
         bool Reaches(const Bounds& aBounds) const {
@@ -31,8 +32,9 @@ public:
 private:
     void Allocate(int aSize, bool aSoft);
     // Leaves out what lies well inside the finer cascade, when there is one.
-    int DrawCascade(int anIndex, const Affine& aWorldToCascade, const View& aView,
-                    std::span<const Candidate> aCandidates, const std::optional<Affine>& aWorldToFiner) const;
+    void DrawCascade(int anIndex, const Affine& aWorldToCascade, const View& aView,
+                     std::span<const Candidate> aCandidates, const std::optional<Affine>& aWorldToFiner,
+                     Coverage& aCoverage) const;
 
     GlObject framebuffer{GlObject::Kind::Framebuffer};
     std::optional<GlObject> depth;

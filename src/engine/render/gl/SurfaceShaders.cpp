@@ -11,6 +11,15 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+#ifdef INSTANCED
+// Each instance's placement by rows, the last row being 0, 0, 0, 1.
+layout(location = 4) in vec4 aPlacementRow0;
+layout(location = 5) in vec4 aPlacementRow1;
+layout(location = 6) in vec4 aPlacementRow2;
+mat4 InstancePlacement() {
+    return transpose(mat4(aPlacementRow0, aPlacementRow1, aPlacementRow2, vec4(0.0, 0.0, 0.0, 1.0)));
+}
+#endif
 // One triangle that covers the viewport, drawn without vertex data.
 vec2 ScreenCorner() { return vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0); }
 #else
@@ -244,11 +253,15 @@ VARYING vec2 vUv;
 #endif
 
 #ifdef VERTEX
-uniform mat4 uModel;  // straight into the cascade
+uniform mat4 uModel;  // straight into the cascade, or from the world there when instanced
 uniform vec4 uUvTransform;
 
 void main() {
+#ifdef INSTANCED
+    gl_Position = uModel * (InstancePlacement() * vec4(aPosition, 1.0));
+#else
     gl_Position = uModel * vec4(aPosition, 1.0);
+#endif
 #if CUTOUT
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
