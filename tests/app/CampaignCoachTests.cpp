@@ -1,3 +1,5 @@
+#include <span>
+
 #include "playtest/CampaignCoach.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +28,31 @@ CampaignCoach::Run Loss(int aChallenge, Types aType, const CampaignCoach::Setup&
     return {.challenge = aChallenge, .type = aType, .setup = aSetup, .seconds = 190.0f};
 }
 
+// What the coach should plan after each loss of a run of them.
+struct Step {
+    Change change;
+    std::optional<CampaignCoach::Setup> setup;
+    int weaponStep = 0;
+};
+
+// Loses the challenge once for each step and checks the plan that follows; the player drives what each
+// plan gives it when it follows them, and keeps its set-up otherwise.
+void ExpectPlans(CampaignCoach& aCoach, int aChallenge, Types aType, CampaignCoach::Setup aDriven,
+                 bool aFollowsPlans, bool aShortOfMoney, std::span<const Step> someSteps) {
+    int losses = 0;
+    for (const Step& step : someSteps) {
+        aCoach.Note(Loss(aChallenge, aType, aDriven));
+        SCOPED_TRACE(++losses);
+        const CampaignCoach::Plan plan = aCoach.Next(aChallenge, finale, aShortOfMoney);
+        if (aFollowsPlans && plan.setup) aDriven = *plan.setup;
+        EXPECT_EQ(plan.challenge, aChallenge);
+        EXPECT_FALSE(plan.replay);
+        EXPECT_EQ(plan.change, step.change);
+        EXPECT_EQ(plan.setup, step.setup);
+        EXPECT_EQ(plan.weaponStep, step.weaponStep);
+    }
+}
+
 }  // namespace
 
 TEST(CampaignCoach, CountsRunsToTheFirstWinAndReplaysApart) {
@@ -45,11 +72,7 @@ TEST(CampaignCoach, GoesRoundItsChangesTwoRunsToEach) {
     coach.Note(Win(11, Types::Team, rhino, 200.0f, 30000));
     coach.Note(Win(12, Types::Boss, a7, 70.0f, 40000));
     coach.Note(Win(13, Types::Battle, a7Strikers, 120.0f, 35000));
-    const struct {
-        Change change;
-        std::optional<CampaignCoach::Setup> setup;
-        int weaponStep;
-    } expected[] = {
+    const Step expected[] = {
         {Change::None, {}, 0},      {Change::None, {}, 0},         {Change::WonBefore, a7, 0},
         {Change::WonBefore, a7, 0}, {Change::Secondary, {}, 1},    {Change::Secondary, {}, 1},
         {Change::Primary, {}, 1},   {Change::Primary, {}, 1},      {Change::Vehicle, {}, 0},
@@ -58,19 +81,7 @@ TEST(CampaignCoach, GoesRoundItsChangesTwoRunsToEach) {
         {Change::WonBefore, a7, 0}, {Change::Secondary, {}, 2},
     };
     // The player takes what each plan says, and the round goes on from where the losses began all the same.
-    CampaignCoach::Setup driven = a7Strikers;
-    int losses = 0;
-    for (const auto& step : expected) {
-        coach.Note(Loss(15, Types::Boss, driven));
-        SCOPED_TRACE(++losses);
-        const CampaignCoach::Plan plan = coach.Next(15, finale, false);
-        if (plan.setup) driven = *plan.setup;
-        EXPECT_EQ(plan.challenge, 15);
-        EXPECT_FALSE(plan.replay);
-        EXPECT_EQ(plan.change, step.change);
-        EXPECT_EQ(plan.setup, step.setup);
-        EXPECT_EQ(plan.weaponStep, step.weaponStep);
-    }
+    ExpectPlans(coach, 15, Types::Boss, a7Strikers, true, false, expected);
 }
 
 TEST(CampaignCoach, ReplaysWhatPaysBestForItsTimeWhileShortOfMoney) {
@@ -97,20 +108,9 @@ TEST(CampaignCoach, ChangesCarAtEveryLostFinaleAndNeverReplaysBeforeIt) {
     coach.Note(Win(34, Types::Battle, a7, 130.0f, 90000));
     coach.Note(Win(35, Types::Team, rhino, 200.0f, 95000));
     coach.Note(Win(36, Types::Boss, a7Strikers, 50.0f, 100000));
-    const struct {
-        Change change;
-        std::optional<CampaignCoach::Setup> setup;
-    } expected[] = {
+    const Step expected[] = {
         {Change::None, {}}, {Change::WonBefore, rhino}, {Change::Vehicle, {}}, {Change::None, {}}};
-    int losses = 0;
-    for (const auto& step : expected) {
-        coach.Note(Loss(finale, Types::Credits, a7Strikers));
-        SCOPED_TRACE(++losses);
-        const CampaignCoach::Plan plan = coach.Next(finale, finale, true);
-        EXPECT_EQ(plan.challenge, finale);
-        EXPECT_EQ(plan.change, step.change);
-        EXPECT_EQ(plan.setup, step.setup);
-    }
+    ExpectPlans(coach, finale, Types::Credits, a7Strikers, false, true, expected);
 }
 
 TEST(CampaignCoach, UpgradesOnlyTheCarThatWonOrWasJustBoughtUntilTheyStopHelping) {
