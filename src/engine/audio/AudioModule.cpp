@@ -1,5 +1,7 @@
 #include "engine/audio/AudioModule.h"
 
+#include <utility>
+
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioWorld.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -7,6 +9,9 @@
 #include "engine/scene/Time.h"
 
 void InstallAudio() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+
     ComponentRegistry::Add<AudioSource, AudioListener>();
     Frame::Attach(Frame::Stage::Input, [] { AudioWorld::Advance(Time::UnscaledDelta()); });
     Frame::Attach(Frame::Stage::AfterLateHooks, AudioOutput::Update);

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the audio components and joins them to the frame. Nothing is heard until AudioOutput is opened.
+// Registers the audio components and joins them to the frame, once. Nothing is heard until AudioOutput is
+// opened.
 void InstallAudio();

@@ -1,5 +1,7 @@
 #include "engine/input/InputModule.h"
 
+#include <utility>
+
 #include "engine/base/Error.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
@@ -7,6 +9,9 @@
 #include "engine/scene/Resources.h"
 
 void InstallInput() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+
     Frame::Attach(Frame::Stage::Input, Input::BeginFrame);
 }
 

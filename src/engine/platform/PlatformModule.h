@@ -1,5 +1,5 @@
 #pragma once
 
 // Joins the services' answers to the frame, and writes the preferences on going to the background and on
-// quitting.
+// quitting; a second call does nothing.
 void InstallPlatform();

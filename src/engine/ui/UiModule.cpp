@@ -1,5 +1,7 @@
 #include "engine/ui/UiModule.h"
 
+#include <utility>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,6 +23,9 @@
 #include "engine/ui/text/Font.h"
 
 void InstallUi() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+
     ComponentRegistry::Add<Canvas, CanvasGroup, ClipRect, RectTransform>();
     ComponentRegistry::Add<UiImage, UiRawImage, UiText, UiShadow, Button, ButtonTint, Slider, ScrollView,
                            KeyHint>();

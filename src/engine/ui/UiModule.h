@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the interface's components and has the canvas drawn over the cameras' picture.
+// Registers the interface's components and has the canvas drawn over the cameras' picture; a second call
+// does nothing.
 void InstallUi();

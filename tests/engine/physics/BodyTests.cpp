@@ -212,3 +212,13 @@ TEST_F(PhysicsBodies, AMaterialSwappedUnderABodyAtRestLetsItSlide) {
     RunSeconds(1.0f);
     EXPECT_GT(Distance(crate->Position(), resting), 1.0f);
 }
+
+// The game and the tools may both install the engine; a second install must not step the world twice a frame.
+TEST_F(PhysicsBodies, InstallingAgainStepsTheWorldOnceAFrame) {
+    InstallPhysics();
+    Physics::SetGravity({0, -6, 0});
+    const Handle<SceneObject> ball = Ball("Ball", {0, 10, 0}, 0.5f);
+    const Handle<RigidBody> body = Body(*ball);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body->Velocity().y, -3.0f, 0.01f);
+}
