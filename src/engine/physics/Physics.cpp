@@ -80,8 +80,19 @@ bool Physics::IsCollisionIgnored(const Collider& aFirst, const Collider& aSecond
 
 void Physics::SetLayersCollide(int aFirst, int aSecond, bool aCollide) {
     PhysicsWorld& world = PhysicsWorld::Get();
+    const bool collided = (world.layerMatrix.at(aFirst) & MaskOf(aSecond)) != 0;
     for (const auto& [layer, other] : {std::pair(aFirst, aSecond), std::pair(aSecond, aFirst)}) {
         LayerMask& mask = world.layerMatrix.at(layer);
         mask = aCollide ? mask | MaskOf(other) : mask & ~MaskOf(other);
+    }
+    if (!aCollide || collided) return;
+    // Bullet looks at no pair of which neither side is awake, so a body that fell asleep inside something it
+    // could not meet would stay there.
+    world.Update();
+    for (BodyProxy* body : world.bodies) {
+        if (std::ranges::any_of(body->solid.colliders, [&](const ColliderProxy* aCollider) {
+                return aCollider->layer == aFirst || aCollider->layer == aSecond;
+            }))
+            body->Wake();
     }
 }

@@ -69,8 +69,8 @@ TEST_F(PhysicsBodies, IgnoredPairsAndTheLayerMatrixLetBodiesPass) {
     }));
 }
 
-// Pairs that may not meet are never made, so letting them meet must make them, even for a ball that rests
-// half inside a box and so never moves to have its pairs looked at again.
+// Pairs that may not meet are passed over, so letting them meet must bring them together at once, even for a
+// ball that has fallen asleep half inside a box and so never moves to have its pairs looked at again.
 TEST_F(PhysicsBodies, APairLetMeetAgainMeetsAtOnce) {
     const struct {
         const char* what;
@@ -92,8 +92,9 @@ TEST_F(PhysicsBodies, APairLetMeetAgainMeetsAtOnce) {
         const Handle<SceneObject> ball = Ball("Ball", {0, -0.2f, 0}, 0.5f);
         Body(*ball);
         way.part(*ball->Get<Collider>(), *box->Get<Collider>());
-        RunSeconds(0.5f);
+        RunSeconds(3.0f);
         ASSERT_NEAR(ball->Position().y, -0.2f, 1e-4f) << "left where it is while they may not meet";
+        ASSERT_TRUE(ball->Get<RigidBody>()->IsSleeping());
         way.meet(*ball->Get<Collider>(), *box->Get<Collider>());
         RunSeconds(1.0f);
         EXPECT_GT(ball->Position().y, 0.2f) << "pushed out once they may";
