@@ -72,7 +72,8 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() : configuration(SmallPools()) {
     constexpr float slowestBounce = 2.0f;
     // Seconds that a body stays below the resting speed and spin before it sleeps. Bullet waits two, and the
-    // caltrops and mines that the cars drop then lie in the contact search for most of their time on the road.
+    // caltrops and mines that the cars drop then lie in the contact search for most of their time on the
+    // road.
     constexpr float restingTime = 0.5f;
     gDeactivationTime = restingTime;
     layerMatrix.fill(allLayers);
