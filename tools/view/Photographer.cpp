@@ -68,7 +68,7 @@ void ApplyQuality(const std::string& aLevel, Camera& aCamera) {
 
 Asset<Mesh> Plain() {
     constexpr float reach = 3000.0f;
-    const auto mesh = MakeAsset<Mesh>();
+    auto mesh = MakeAsset<Mesh>();
     mesh->positions = {{-reach, 0, -reach}, {-reach, 0, reach}, {reach, 0, -reach}, {reach, 0, reach}};
     mesh->parts = {{0, 1, 2, 2, 1, 3}};
     mesh->Changed();
