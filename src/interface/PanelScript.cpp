@@ -78,7 +78,7 @@ void PanelScript::LogButton(const std::string& aButtonName) const {
 }
 
 void PanelScript::LogSequence() const {
-    Log::Info("[{}] Sequence started.", TypeName(typeid(*this)));
+    Log::Info("[{}] Sequence().", TypeName(typeid(*this)));
 }
 
 void PanelScript::SetButtons() {

@@ -177,6 +177,11 @@ void UnlocksPanelScript::OnOkClick() {
     Audio::PlaySFX("Interface/Select");
 }
 
+// One class serves the four views, so the log names each by its own view: "UnlockVehiclePanelScript".
 void UnlockViewPanelScript::OnButton(const std::string& aButtonName) {
-    Log::Info("[UnlockViewPanelScript] OnButton(). Button was {}", aButtonName);
+    Log::Info("[{}PanelScript] OnButton(). Button was {}", Object().Name(), aButtonName);
+    if (const Handle<SceneObject> page = Object().Parent()) {
+        if (const Handle<UnlocksPanelScript> unlocks = page->Get<UnlocksPanelScript>())
+            unlocks->OnButton(aButtonName);
+    }
 }
