@@ -60,8 +60,7 @@ std::string TextLoader::SaveText(const Dictionary& aVarDic, const std::vector<st
         } else {
             Log::Error(
                 "TextLoader::saveText, property {} was not found in given dictionary! Saving of this "
-                "property "
-                "is skipped.",
+                "property is skipped.",
                 name);
         }
     }

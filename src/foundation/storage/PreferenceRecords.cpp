@@ -37,8 +37,8 @@ void Utils::LoadRecord(std::string_view aKey, const TypeInfo& aType, void* aReco
         aType.reset(aRecord);  // never a half-filled record
         Log::Error(
             "[GenericFUnctionsScript] LoadJson(). Coudn't read FromJson(). Maybe you are not parsing a "
-            "JSON file? ({}: {})",
-            aKey, error.what());
+            "JSON file?");
+        Log::Warning("[GenericFUnctionsScript] LoadJson(). {}: {}", aKey, error.what());
         return;
     }
     for (const std::string& problem : problems) {
