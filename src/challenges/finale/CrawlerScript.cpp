@@ -196,8 +196,8 @@ void CrawlerScript::OnFrame() {
 }
 
 void CrawlerScript::UpdateMove() {
-    const Vector3 at = Object().LocalPosition();
-    Object().SetLocalPosition({at.x, at.y, at.z - speed * deltaTime});
+    // It rolls straight down the street's middle, whatever nudged it aside.
+    Object().SetLocalPosition({0.0f, 0.0f, Object().LocalPosition().z - speed * deltaTime});
     if (trackScrolling && !trackScrolling->IsEnabled()) trackScrolling->SetEnabled(true);
     if (Object().LocalPosition().z < defeatDistance && !ChallengeFinished()) {
         SetState(States::Idle);
