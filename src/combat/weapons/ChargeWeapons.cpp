@@ -184,7 +184,7 @@ void RailGunScript::FadeBeam() {
     beam->SetLocalScale({width, width, scale.z});
     if (width <= 0.01f) {
         beam->SetActive(false);
-        if (laserBlast) beam->SetParent(laserBlast);
+        if (fireDummy) beam->SetParent(fireDummy);
     }
 }
 
