@@ -224,7 +224,6 @@ void ChallengeSelectPanelScript::OnDailyCashClick() {
     AdManager::instance->ShowRewardVideo([cashButton] {
         User::UpdateMoney(dailyCash);
         User::Save();
-        Interface::UpdateProgress();
         if (cashButton) cashButton->SetActive(false);
     });
 }

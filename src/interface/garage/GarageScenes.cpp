@@ -114,8 +114,17 @@ void Interface::ShowVehicleSelect() {
     Fade("DefaultOut");
     ShowOnly({"Bars", "VehicleSelect", "Progress"});
     PlaceCurrentVehicle("VehicleSelect_Dummy");
-    Orbit("VehicleSelect_Camera", SubScenes::VehicleSelect);
-    SetActiveCameraBehaviour(false);
+    // A turntable left by the other pages starts over from this page's own point, so the mimic camera is
+    // aimed only for a new one.
+    if (const Handle<CameraRotateVehicleScript> orbit = CameraRotateVehicleScript::instance) {
+        orbit->SetEnabled(true);
+        orbit->SetSubScene(SubScenes::VehicleSelect);
+        SetActiveCameraBehaviour(false);
+    } else {
+        LookFrom("VehicleSelect_Camera");
+        SetActiveCameraBehaviour(false);
+        if (Cameras::activeCamera) Cameras::activeCamera->Add<CameraRotateVehicleScript>();
+    }
     Focus(4.0f, 0.7f);
 }
 

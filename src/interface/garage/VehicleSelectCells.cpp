@@ -76,7 +76,6 @@ void ButtonCar::OnUnlockCarClick() {
     if (selectedCar && selectedCar.Get() != this) selectedCar->DeSelect();
     selectedCar = this;
     if (imgBg) imgBg->color = isLock ? lockedColor : selectedColor;
-    Audio::PlaySFX("Interface/Select");
 }
 
 void ButtonCar::DeSelect() {

@@ -291,9 +291,6 @@ void VehicleSelectPanelScript::OnUnlock() {
     BuildVehicle();
     User::Save();
     Containers::Build();
-    for (const Handle<ButtonCar>& cell : listBtCars) {
-        if (cell && cell->carID == EnumName(currentVehicle)) cell->Init(cell->carID, *this);
-    }
 }
 
 void VehicleSelectPanelScript::UpdateNames() {

@@ -248,7 +248,8 @@ void WeaponDropLocationIconScript::UpdateSpriteNames() {
     hidden = CheckForHidden();
     normalSprite = "ResourceMarker" + referenceName + (hidden ? "Hidden" : "");
     if (image)
-        image->sprite = Find(Interface::menuSprites, isOver && !locked ? rolloverSprite : normalSprite);
+        image->sprite =
+            Find(Interface::menuSprites, isOver && isOn && !locked ? rolloverSprite : normalSprite);
 }
 
 bool WeaponDropLocationIconScript::Takes(PointerEvent::Type aType) const {

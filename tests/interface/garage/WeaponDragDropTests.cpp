@@ -3,6 +3,8 @@
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/Data.h"
 #include "foundation/Layers.h"
 #include "foundation/User.h"
@@ -124,6 +126,27 @@ TEST(WeaponDragDrop, APressOnAMountedWeaponsMarkerTakesItIntoTheHandAndAReleaseO
     RunFrames(2);
     EXPECT_FALSE(WeaponDragIconScript::instance);
     EXPECT_EQ(bench.Stock(), before + 1);
+}
+
+// Under the pointer only a placement marker that fits lights up; a pick-up marker and a cross keep their
+// look.
+TEST(WeaponDragDrop, OnlyAFittingPlacementMarkerLightsUpUnderThePointer) {
+    Bench bench;
+    bench.Mount();
+    const auto shownUnderPointer = [](WeaponDropLocationIconScript& aMarker) {
+        aMarker.OnPointer(PointerEvent{.type = PointerEvent::Type::Enter});
+        return aMarker.image && aMarker.image->sprite ? aMarker.image->sprite->name : std::string("none");
+    };
+    bench.button->OnClick();
+    const auto& placements = WeaponDragIconScript::instance->dropLocations;
+    EXPECT_EQ(shownUnderPointer(*placements[0]), "ResourceMarkerDefault");
+    EXPECT_EQ(shownUnderPointer(*placements[1]), "ResourceMarkerCross");
+    WeaponDragIconScript::instance->DestroyIcon();
+
+    const Handle<WeaponDropLocationIconScript> pickUp =
+        CreateDropLocationIcon(*bench.vehicle, bench.vehicle->data.weapons.weaponLocations[0], false,
+                               "RocketLauncher", Weapons::Types::Secondary);
+    EXPECT_EQ(shownUnderPointer(*pickUp), "ResourceMarkerSecondaryOff");
 }
 
 TEST(WeaponDragDrop, AMarkerBehindTheCarShowsItsHiddenForm) {
