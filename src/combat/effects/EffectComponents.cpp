@@ -57,9 +57,9 @@ void FuelAirExplosionScript::OnLateFrame() {
         Audio::PlaySFX3D("Weapons/FuelAirRPGDisperse", Object(), 100.0f);
         gas = false;
     }
-    const bool lastFrame = deltaTime >= duration;
+    // It ignites in the frame after which no more than a frame's time of the fuel's life is left.
     duration = std::max(duration - deltaTime, 0.0f);
-    if (lastFrame && explode) Ignite();
+    if (deltaTime >= duration && explode) Ignite();
 }
 
 void FuelAirExplosionScript::Ignite() {
@@ -76,16 +76,21 @@ void FuelAirExplosionScript::Ignite() {
     }
     if (refraction) refraction->Play();
 
-    // Every droplet bursts into flame where it hangs.
+    // Every droplet bursts into flame where it hangs, and there is as much fire and smoke as there was fuel.
     if (fuel && fire && smoke) {
         std::span<Particle> droplets = fuel->Particles();
-        std::span<Particle> flames = fire->Particles();
-        std::span<Particle> fumes = smoke->Particles();
-        for (size_t i = 0; i < droplets.size(); ++i) {
-            if (i < flames.size()) flames[i].position = droplets[i].position;
-            if (i < fumes.size()) fumes[i].position = droplets[i].position;
-            droplets[i].remainingLifetime = -1.0f;
-        }
+        const auto kindle = [&](std::span<Particle> aBurst) {
+            for (size_t i = 0; i < aBurst.size(); ++i) {
+                if (i < droplets.size()) {
+                    aBurst[i].position = droplets[i].position;
+                } else {
+                    aBurst[i].remainingLifetime = -1.0f;
+                }
+            }
+        };
+        kindle(fire->Particles());
+        kindle(smoke->Particles());
+        for (Particle& droplet : droplets) droplet.remainingLifetime = -1.0f;
     }
 
     AreaDamageData blast;

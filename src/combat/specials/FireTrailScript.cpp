@@ -167,7 +167,7 @@ void FireTrailScript::Deactivate() {
 
 void FireTrailScript::UpdateActive() {
     CountDownDuration();
-    if (carScript && active) carScript->nitro = true;
+    if (carScript) carScript->nitro = true;
     intensity = 1.0f;
     UpdateFireTrails();
 }

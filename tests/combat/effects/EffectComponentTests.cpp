@@ -142,9 +142,10 @@ LightFlashes_End
     const Handle<Target> outside = TargetBox("Outside", {0.0f, 0.0f, 40.0f});
     const Handle<FuelAirExplosionScript> fuelAir = cloud->Add<FuelAirExplosionScript>();
     fuelAir->Initialize(SceneObject::Create("Sender"));
-    RunSeconds(0.02f);
+    // The fuel lives 0.05 s: after two frames of 0.02 s no more than a frame's time of it is left.
+    RunFrames(1, 0.02f);
     EXPECT_TRUE(inside->hits.empty());
-    RunSeconds(0.2f);
+    RunFrames(1, 0.02f);
     ASSERT_EQ(inside->hits.size(), 1u);
     EXPECT_NEAR(inside->hits[0].damage, 150.0f * (1.0f - 3.0f / 22.5f), 15.0f);
     EXPECT_TRUE(outside->hits.empty());
