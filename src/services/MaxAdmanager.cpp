@@ -132,9 +132,9 @@ void MaxAdmanager::ShowInterstitial() {
     if (AdService().IsReady(Units::Interstitial)) AdService().Show(Units::Interstitial);
 }
 
-void MaxAdmanager::ShowRewardedAd(std::function<void()> OnDone) {
+void MaxAdmanager::ShowRewardedAd(std::function<void()> anOnDone) {
     if (!AdService().IsReady(Units::Rewarded)) return;
-    _OnRewardDone = std::move(OnDone);
+    _OnRewardDone = std::move(anOnDone);
     AdService().Show(Units::Rewarded);
 }
 

@@ -12,8 +12,8 @@
 class MaxAdmanager final : public Behaviour {
 public:
     void ShowInterstitial();
-    // `OnDone` is kept only when an ad is ready, and runs when the reward is earned.
-    void ShowRewardedAd(std::function<void()> OnDone);
+    // `anOnDone` is kept only when an ad is ready, and runs when the reward is earned.
+    void ShowRewardedAd(std::function<void()> anOnDone);
     void ShowBanner();
     void HideBanner();
     void ShowOpenAds();
