@@ -46,8 +46,8 @@ private:
     void ChaseGenerators();
     void FightBoss();
     void RaceDrones();
-    // Backs off a wall after standing against it; true while it does.
-    bool Unstick();
+    // Backs off a wall after standing against it, or drives off it when `aForward`; true while it does.
+    bool Unstick(bool aForward = false);
     void LeaveResults();
     void NoteState();
 
