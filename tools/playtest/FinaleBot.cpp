@@ -291,11 +291,6 @@ void FinaleBot::RaceDrones() {
     }
 }
 
-float FinaleBot::ForwardSpeed() const {
-    const Handle<RigidBody>& body = Vehicles::currentVehicle->rigidBody;
-    return body ? Dot(body->Velocity(), Vehicles::currentVehicle->Object().Forward()) : 0.0f;
-}
-
 bool FinaleBot::Unstick(bool aForward) {
     // A car that has stood against a wall for a while backs off it, turning; one that stood backing up
     // drives off it instead.

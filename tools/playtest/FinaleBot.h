@@ -39,8 +39,6 @@ private:
     // the given speed.
     void FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath, float aTopSpeed);
     float Speed() const;
-    // Along the car's nose; negative while it backs up.
-    float ForwardSpeed() const;
     // Both guns, as long as the target stays in the sights.
     void Shoot(bool aState);
     void ChaseGenerators();
