@@ -37,6 +37,7 @@ constexpr float releaseEvery = 0.6f;
 constexpr float passRange = 40.0f;
 constexpr float abeamCosine = 0.7f;  // more than 45 degrees off the nose
 constexpr float waitSpeed = 0.3f;
+constexpr float longestWait = 30.0f;  // game seconds, until a rival is in the sights again
 // Dry, the bot makes for an ammunition box within this many waypoints ahead: round a bend the racing line
 // can pass wide of one.
 constexpr int boxAhead = 12;
@@ -193,11 +194,16 @@ void RaceBot::Drive() {
     // on its tail, where its guns do not reach: it would meet them again only when it had lapped them,
     // minutes later. So with none in its sights it waits for them on the racing line, standing on the
     // brake, lets the first one by and goes after it.
-    waiting = !RivalAhead() && WaitForTheRivals();
+    // It waits so long at most, and then drives on, for a rival that does not come: one stuck somewhere, or
+    // sitting out its wreck.
+    const bool sighted = RivalAhead();
+    waitedFor = sighted ? 0.0f : waitedFor;
+    waiting = !sighted && waitedFor < longestWait && WaitForTheRivals();
+    if (waiting) waitedFor += Time::Delta();
     HoldKey(Key::Down, HoldBackForTheBoss() || slowForTheBox || (waiting && ForwardSpeed() > waitSpeed),
             brake);
     // The keys are held for as long as a rival stays in the sights, as a player would hold them.
-    const bool rival = RivalAhead();
+    const bool rival = sighted;
     heldFor = fire ? heldFor + Time::Delta() : 0.0f;
     HoldKey(Key::Space, rival && !(heldFor >= releaseEvery && FiresOnRelease()), fire);
     HoldKey(Key::E, rival, fire2);

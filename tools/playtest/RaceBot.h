@@ -42,6 +42,7 @@ private:
          reset = false;
     int lastWaypoint = -1;
     bool waiting = false;      // for the rivals, in a team battle
+    float waitedFor = 0.0f;    // game seconds, since a rival was last in the sights
     bool pulse = false;        // braking in alternate frames
     Vector3 stuckSince;        // where the car stood when the watch began
     float stuckWatch = 0.0f;   // game seconds since then
