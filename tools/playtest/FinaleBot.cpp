@@ -57,7 +57,7 @@ constexpr float lineCosine = 0.9f;
 constexpr float aimDeadZone = 0.03f;
 constexpr float approachGain = 0.5f;
 constexpr float holdBand = 2.5f;
-constexpr float dodgeRun = 24.0f;
+constexpr float dodgeRun = 48.0f;  // well clear of the rockets' burst: half as far was hit more often
 constexpr float creepSpeed = 3.0f;
 constexpr float reverseFor = 1.6f;
 
@@ -190,7 +190,8 @@ void FinaleBot::FightBoss() {
     const float side = BearingOf(car, finale.set.bossTurretCore->Position()).side;
     aimSide = side;
     // The rockets are aimed where a standing car will be, and burst about it under the roof too: through the
-    // salvo it runs out of the shelter's back and in again, so that they fall where it was.
+    // salvo it backs out of the shelter's back, well clear, and comes in again, so that they fall where it
+    // was.
     const bool salvo = boss && boss->state == BossTurretScript::States::Rockets;
     if (self.z > spot.z + holdBand) backingUp = true;
     if (self.z < spot.z - (salvo ? dodgeRun : holdBand)) backingUp = false;
