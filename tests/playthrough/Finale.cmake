@@ -3,7 +3,7 @@
 # credits roll and lead back to the garage.
 # Run as: cmake -DPLAYTEST=<playtest program> -P Finale.cmake
 set(ENV{PLAYTEST_VERBOSE} 1)
-execute_process(COMMAND ${PLAYTEST} race --challenge 37 --seed 2 --seconds 1200 --draw none
+execute_process(COMMAND ${PLAYTEST} race --challenge 37 --seed 1 --seconds 1200 --draw none
                 OUTPUT_VARIABLE report ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the run failed (${status}):\n${report}")

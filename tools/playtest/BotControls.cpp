@@ -3,12 +3,21 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "vehicles/VehicleScript.h"
+#include "vehicles/Vehicles.h"
 
 Vector3 Flat(Vector3 aVector) {
     aVector.y = 0.0f;
     const float length = std::sqrt(aVector.x * aVector.x + aVector.z * aVector.z);
     return length > 1e-4f ? aVector * (1.0f / length) : Vector3::zero;
+}
+
+float ForwardSpeed() {
+    const Handle<VehicleScript>& car = Vehicles::currentVehicle;
+    const Handle<RigidBody>& body = car ? car->rigidBody : Handle<RigidBody>{};
+    return body ? Dot(body->Velocity(), car->Object().Forward()) : 0.0f;
 }
 
 float FlatDistance(Vector3 aFrom, Vector3 aTo) {

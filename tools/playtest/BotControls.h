@@ -12,6 +12,9 @@ class SceneObject;
 Vector3 Flat(Vector3 aVector);
 float FlatDistance(Vector3 aFrom, Vector3 aTo);
 
+// The player's car's speed along its nose, in units a second; negative while it backs up.
+float ForwardSpeed();
+
 // Queues a press or a release of the key when it changes from what `aHeld` says, and records it there.
 void HoldKey(Key aKey, bool aDown, bool& aHeld);
 

@@ -32,10 +32,11 @@ constexpr float grinderX = -12.0f;   // the grinder between the arena's lanes, i
 constexpr float grinderBack = 42.0f;
 constexpr float grinderFront = -82.0f;
 constexpr float droneCosine = 0.9f;
-constexpr float droneRange = 58.0f;  // a drone moves, so the bot fires from as far as the guns reach
-// The right lane of the drone arena, in crawler space: the bot's line beside the drones', where it stops
-// short of the end wall, and its head, where it waits for the pack.
-constexpr float laneX = 8.0f;
+constexpr float droneRange = 58.0f;      // a drone moves, so the bot fires from as far as the guns reach
+constexpr float secondaryRange = 35.0f;  // the second weapon, whose rounds run out first, only this near
+// The right lane of the drone arena, in crawler space: the bot's line, over the lane's ammunition boxes,
+// where it stops short of the end wall, and its head, where it waits for the pack.
+constexpr float laneX = 4.0f;
 constexpr float laneEnd = -78.0f;
 constexpr float laneHead = 30.0f;
 constexpr float packReach = 30.0f;
@@ -56,7 +57,7 @@ constexpr float lineCosine = 0.9f;
 constexpr float aimDeadZone = 0.03f;
 constexpr float approachGain = 0.5f;
 constexpr float holdBand = 2.5f;
-constexpr float dodgeRun = 24.0f;
+constexpr float dodgeRun = 48.0f;  // well clear of the rockets' burst: half as far was hit more often
 constexpr float creepSpeed = 3.0f;
 constexpr float reverseFor = 1.6f;
 
@@ -189,7 +190,8 @@ void FinaleBot::FightBoss() {
     const float side = BearingOf(car, finale.set.bossTurretCore->Position()).side;
     aimSide = side;
     // The rockets are aimed where a standing car will be, and burst about it under the roof too: through the
-    // salvo it runs out of the shelter's back and in again, so that they fall where it was.
+    // salvo it backs out of the shelter's back, well clear, and comes in again, so that they fall where it
+    // was.
     const bool salvo = boss && boss->state == BossTurretScript::States::Rockets;
     if (self.z > spot.z + holdBand) backingUp = true;
     if (self.z < spot.z - (salvo ? dodgeRun : holdBand)) backingUp = false;
@@ -221,7 +223,10 @@ void FinaleBot::RaceDrones() {
         best = distance;
         target = drone;
     }
-    Shoot(static_cast<bool>(target));
+    // The guns on anything in the sights; the second weapon, which runs dry first, only on a drone close
+    // enough for its rounds to land.
+    HoldKey(Key::Space, static_cast<bool>(target), fire);
+    HoldKey(Key::E, target && best < secondaryRange, secondary);
     // The drones lap faster than a car can turn round the grinder's ends. So it runs down the right lane on
     // the pack's tail, guns on it, stops short of the end wall, backs up the lane again beside their line and
     // waits at its head for the pack to come round once more.
@@ -255,6 +260,10 @@ void FinaleBot::RaceDrones() {
             return;
         }
         case DronePhase::Back: {
+            // Pinned against the grinder's end it pulls forward a little, towards the lane, and backs up
+            // again.
+            aimSide = BearingOf(car, crawler.TransformPoint({laneX, 6.0f, self.z - packReach})).side;
+            if (Unstick(true)) return;
             // Backing up, the tail goes the way the wheels are turned.
             const float side = BearingOf(car, crawler.TransformPoint({laneX, 6.0f, laneHead + 40.0f})).side;
             HoldKey(Key::Right, side > reverseDeadZone, right);
@@ -264,6 +273,11 @@ void FinaleBot::RaceDrones() {
             return;
         }
         case DronePhase::Wait:
+            // Put back at the lane's far end, or carried past its head, it backs up to the head first.
+            if (self.z < laneHead - packReach) {
+                dronePhase = DronePhase::Back;
+                return;
+            }
             // The throttle is always open: the brake holds the car, and backs it up once it stands.
             HoldKey(Key::Left, false, left);
             HoldKey(Key::Right, false, right);
@@ -278,13 +292,9 @@ void FinaleBot::RaceDrones() {
     }
 }
 
-float FinaleBot::ForwardSpeed() const {
-    const Handle<RigidBody>& body = Vehicles::currentVehicle->rigidBody;
-    return body ? Dot(body->Velocity(), Vehicles::currentVehicle->Object().Forward()) : 0.0f;
-}
-
-bool FinaleBot::Unstick() {
-    // A car that has stood against a wall for a while backs off it, turning.
+bool FinaleBot::Unstick(bool aForward) {
+    // A car that has stood against a wall for a while backs off it, turning; one that stood backing up
+    // drives off it instead.
     if (Speed() < stuckSpeed)
         stuckSeconds += frameSeconds;
     else
@@ -295,7 +305,13 @@ bool FinaleBot::Unstick() {
     }
     if (reverseSeconds <= 0.0f) return false;
     reverseSeconds -= frameSeconds;
-    HoldKey(Key::Down, true, brake);
+    HoldKey(Key::Down, !aForward, brake);
+    if (aForward) {
+        // The throttle is open: steering towards the aim takes the car off what held its tail.
+        HoldKey(Key::Left, aimSide < 0.0f, left);
+        HoldKey(Key::Right, aimSide >= 0.0f, right);
+        return true;
+    }
     // Backing up, the tail goes the way the wheels are turned: turn them away from the aim so that the nose
     // swings towards it.
     HoldKey(Key::Left, aimSide >= 0.0f, left);
@@ -329,7 +345,12 @@ void FinaleBot::NoteState() {
         ++deaths;
         pathStep = 0;
         onBossLine = false;
+        // Back at the drones' lane head it waits there for the pack.
+        dronePhase = DronePhase::Back;
     }
+    // The pads are put away while the wreck burns, and with them every key held: once the car is back,
+    // each one still wanted is pressed again.
+    if (!wasAlive && alive) Release();
     wasAlive = alive;
 }
 

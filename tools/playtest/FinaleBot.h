@@ -39,15 +39,13 @@ private:
     // the given speed.
     void FollowPath(const SceneObject& aFrame, const std::vector<Vector3>& aPath, float aTopSpeed);
     float Speed() const;
-    // Along the car's nose; negative while it backs up.
-    float ForwardSpeed() const;
     // Both guns, as long as the target stays in the sights.
     void Shoot(bool aState);
     void ChaseGenerators();
     void FightBoss();
     void RaceDrones();
-    // Backs off a wall after standing against it; true while it does.
-    bool Unstick();
+    // Backs off a wall after standing against it, or drives off it when `aForward`; true while it does.
+    bool Unstick(bool aForward = false);
     void LeaveResults();
     void NoteState();
 
