@@ -101,6 +101,8 @@ protected:
     void UpdateNitro();
     void RecoverFromFall();
     void RecoverWhenStuck();
+    // The AI's stuck watch itself, whatever the challenge and the race record say.
+    void WatchForStuck();
     // Puts the vehicle back on the road and counts it as a recovery.
     void Recover(RelocateTypes aRelocateType, std::string_view aReason);
     void UpdateMarkers();

@@ -50,7 +50,8 @@ void HorseScript::UpdateSpecific() {
     if (!grounded && race.enabled && race.waypointYDiff <= fallDepth)
         Recover(RelocateTypes::WaypointOffset, "fallen");
     const bool active = Challenges::currentChallengeData.challengeState == ChallengeStates::Active;
-    if (active && IsDrivenBy(Vehicles::Controller::AI)) RecoverWhenStuck();
+    // Unlike a car's, the watch runs with the race record off too, but not once the challenge is over.
+    if (active && IsDrivenBy(Vehicles::Controller::AI)) WatchForStuck();
     UpdateMarkers();
 }
 

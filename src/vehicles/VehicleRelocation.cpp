@@ -78,7 +78,7 @@ void CarScript::Relocate(RelocateTypes aRelocateType, std::string_view aDummyStr
     car.SetPose(placement.position, placement.rotation);
 }
 
-CarScript::Placement CarScript::PlacementBesideLine(Vector3 aGroundNormal, bool /*anOverGround*/) const {
+CarScript::Placement CarScript::PlacementBesideLine(Vector3 aGroundNormal, bool anOverGround) const {
     const WaypointData& waypoint = race.waypointData;
     const float offset = race.perpOffset;
     const Vector3 current = Object().Position();
@@ -89,6 +89,8 @@ CarScript::Placement CarScript::PlacementBesideLine(Vector3 aGroundNormal, bool 
     position.y = std::max(position.y, current.y);
     const RayHit ground = ProbeBelow(position, 5.0f);
     if (ground) position = ground.point;
-    const Vector3 up = ground ? ground.normal : aGroundNormal;
+    // A car that had no ground under it comes back level, whatever the slope it lands on.
+    Vector3 up = Vector3::up;
+    if (anOverGround) up = ground ? ground.normal : aGroundNormal;
     return {position, Quaternion::Look(waypoint.direction, up)};
 }

@@ -74,6 +74,38 @@ TEST_F(CarDamageTest, TheHorseRecoversWithoutTheCarsDamageObjects) {
     EXPECT_EQ(horse->damageEffects.state, VehicleDamageEffects::States::None);
 }
 
+// Put back beside the driving line on a bank, a car stands square to the bank only when there was ground
+// under it; one that fell off into nothing comes back level.
+TEST_F(CarDamageTest, ACarPutBackBesideTheLineTakesTheBankOnlyFromGroundUnderIt) {
+    const Quaternion bank = Quaternion::Euler(0.0f, 0.0f, 20.0f);
+    const Handle<SceneObject> ground = SceneObject::Create("Bank");
+    ground->SetPose(bank * Vector3{0.0f, -0.5f, 0.0f}, bank);
+    ground->SetLocalScale({200.0f, 1.0f, 200.0f});
+    ground->Add<BoxCollider>();
+
+    const Handle<CarScript> car = DormantCar(90.0f);
+    car->race.waypointData.position = Vector3::zero;
+    car->race.waypointData.direction = Vector3::forward;
+    car->race.perpVector = Vector3::zero;
+    car->race.perpOffset = 0.0f;
+    const struct {
+        const char* where;
+        Vector3 from;
+        Vector3 up;
+    } cases[] = {
+        {"over the bank", {0.0f, 3.0f, 0.0f}, bank * Vector3::up},
+        {"over nothing", {500.0f, 3.0f, 0.0f}, Vector3::up},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        SceneObject& object = car->Object();
+        object.SetPose(each.from, Quaternion::identity);
+        car->Relocate(VehicleScript::RelocateTypes::WaypointOffset);
+        EXPECT_TRUE(Near(object.Position(), Vector3::zero, 1e-3f));
+        EXPECT_TRUE(Near(object.Up(), each.up, 1e-3f));
+    }
+}
+
 TEST_F(CarDamageTest, TheResetButtonSetsACarUprightWhereItIsOutsideARace) {
     const Handle<SceneObject> ground = SceneObject::Create("Ground");
     ground->SetPose({0.0f, -0.5f, 0.0f}, Quaternion::identity);

@@ -194,6 +194,10 @@ void CarScript::RecoverWhenStuck() {
     const Challenges::States state = Challenges::currentChallengeData.challengeState;
     if (state != Challenges::States::Active && state != Challenges::States::Finished) return;
     if (!IsDrivenBy(Vehicles::Controller::AI) || !race.enabled) return;
+    WatchForStuck();
+}
+
+void CarScript::WatchForStuck() {
     if (!allowInput) {
         // Held still, as through the finale's shots, it is not stuck; the watch starts again when it drives.
         race.stuckDuration = race.sourceStuckDuration;

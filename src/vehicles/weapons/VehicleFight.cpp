@@ -112,8 +112,10 @@ void VehicleFight::GetTarget(VehicleScript& aVehicleScript) {
     const Handle<VehicleScript> candidate =
         Vehicles::GetClosestTargetInRange(weapons.ranges.minMax[1], aVehicleScript, SparesTeamMates());
     VehicleRaceData& race = aVehicleScript.race;
-    const Handle<VehicleScript> held = race.targetVehicleScript;
     if (!candidate) {
+        // The lost target stays held here, so every fight after a cool-down that finds no other cools down
+        // again at once.
+        const Handle<VehicleScript> held = targetVehicleScript;
         if (!held) return;
         std::erase_if(held->race.targetedBy, [&](const Handle<VehicleScript>& aVehicle) {
             return aVehicle.Get() == &aVehicleScript;

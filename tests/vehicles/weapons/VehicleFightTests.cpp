@@ -62,6 +62,15 @@ TEST(VehicleFight, ALostTargetEndsTheLinkAndCoolsDown) {
     EXPECT_EQ(duel.shooter->fight.state, VehicleFight::States::Cooldown);
     EXPECT_FALSE(duel.shooter->race.target);
     EXPECT_TRUE(duel.target->race.targetedBy.empty());
+
+    // The fire control still holds the lost target, so a fight after the cool-down that finds no other ends
+    // in a cool-down again, however aggressive the driver.
+    const VehicleFight& fight = duel.shooter->fight;
+    for (int frame = 0; frame < 600 && fight.state != VehicleFight::States::Fighting; ++frame) RunFrames(1);
+    ASSERT_EQ(fight.state, VehicleFight::States::Fighting);
+    RunFrames(1);
+    EXPECT_EQ(fight.state, VehicleFight::States::Cooldown);
+    EXPECT_EQ(fight.targetVehicleScript.Get(), duel.target);
 }
 
 // The starter has one mounting point at the front, the rear, each side and on the roof for specials.
