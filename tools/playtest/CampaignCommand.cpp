@@ -71,7 +71,7 @@ std::string BossHealth() {
 
 class Campaign {
 public:
-    explicit Campaign(Session& aSession) : session(aSession), player(aSession) {}
+    explicit Campaign(Session& aSession) : player(aSession) {}
 
     void Play(float aSeconds) {
         // Records that were given go on from the first challenge that they have not won.
@@ -354,7 +354,6 @@ private:
                        FirstNotWon());
     }
 
-    Session& session;
     Player player;
     RaceBot bot;
     GarageShopper shopper{player};

@@ -159,7 +159,7 @@ bool GarageShopper::ChooseDearest() {
 
 bool GarageShopper::Drive(int aPlace) {
     const std::string shown = Current().vehicle;
-    const std::string vehicle = Vehicles::vehicleDisplayOrder[aPlace];
+    const std::string& vehicle = Vehicles::vehicleDisplayOrder[aPlace];
     const bool buying = !Owned(vehicle);
     if (!Press(fmt::format("VehicleSelectCar{}Btn", aPlace + 1))) return false;
     if (buying) {
