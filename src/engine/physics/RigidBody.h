@@ -38,6 +38,7 @@ public:
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool aKinematic);
     void SetContinuousCollision(bool aContinuous);
+    bool ContinuousCollision() const { return continuousCollision; }
 
     // A lock also stops the present motion on its axis.
     AxisLocks PositionLocks() const { return positionLocks; }
