@@ -197,6 +197,17 @@ TEST_F(FinaleTrackTest, TheBlastShelterOnTheTopDeckTakesTheBossTurretsFire) {
     EXPECT_TRUE(sheltered.survivesTheLaser);
 }
 
+// A car wrecked in the boss fight is put back where the turret's fire cannot reach it at once: on the open
+// deck the laser, which follows the car, wrecks it again within a second of its coming back.
+TEST_F(FinaleTrackTest, TheBossFightsResetPointIsSheltered) {
+    Start();
+    const Handle<SceneObject> point = Scene::Find("Stage3Reset_Dummy");
+    ASSERT_TRUE(point);
+    const Exposure atReset = ExposureAt(Script().set.crawlerTop->InverseTransformPoint(point->Position()));
+    EXPECT_LT(atReset.minigunShare, 0.1f);
+    EXPECT_TRUE(atReset.survivesTheLaser);
+}
+
 TEST_F(FinaleTrackTest, InTheOpenTheBossTurretsLaserWrecksTheCar) {
     Start();
     EXPECT_FALSE(ExposureAt({0.0f, 30.5f, 70.0f}).survivesTheLaser);
